@@ -1,0 +1,145 @@
+#include "app/frame.h"
+
+#include "app/harness.h"
+#include "app/input.h"
+#include "app/music.h"
+#include "app/shell.h"
+#include "app/subsystems.h"
+#include "app/textures.h"
+#include "app/timing.h"
+#include "platform/window.h"
+#include "render/draw.h"
+#include "world/camera.h"
+
+int gameScreen = SCREEN_SPLASH;
+bool settingsOpen, storyFadeOut, heroPageOpen, locationMapOpen, storySceneOpen;
+
+int frameCounter;
+float splashFrames;
+bool secondTick;
+int secondTickCounter;
+bool shortTick;
+int shortTickCounter;
+bool fadeInActive;
+int fadeFrames;
+float letterbox;
+bool levelStartPending;
+
+void runSplashScreen() {
+    splashFrames += 1;
+    if (splashFrames < 240)
+        drawImage(static_cast<int>(screenWidth * 0.5f - 334), static_cast<int>(screenHeight * 0.5f - 127), 668, 254,
+                  textureOf("Res/interface/begin_2.png"), 1, 1, 1, splashFrames / 90, 50);
+    if (splashFrames < 480) {
+        drawImage(static_cast<int>(screenWidth * 0.5f - 417), static_cast<int>(screenHeight * 0.5f - 83), 833, 167,
+                  textureOf("Res/interface/begin_1.png"), 1, 1, 1, (splashFrames - 240) / 90, 50);
+    } else {
+        gameScreen = SCREEN_MENU;
+    }
+}
+
+void drawLetterboxBars() {
+    float a = letterbox / 15;
+    drawRect(static_cast<float>(viewLeft), static_cast<float>(viewTop), screenWidth, 160, 0, 0, 0, a, false, 0, 0, 0, 0,
+             50);
+    drawRect(static_cast<float>(viewLeft), viewTop + screenHeight - 160, screenWidth, 160, 0, 0, 0, a, false, 0, 0, 0, 0,
+             50);
+}
+
+void runPlayFrame() {
+    updateCamera();
+    drawBackdrop();
+    drawMapObjects();
+    runInstantiationBlock();
+    updatePlayerBodySizes();
+    updateParticleSystems();
+    runChests();
+    drawTorchesAndCoffin();
+    runNpcChatter();
+    runEnemyPass();
+    drawBossBarBlock();
+    runEndSequence();
+    runPlayerPassWhenAlone();
+    runAttackExchange();
+    updateRainIfActive();
+    runQuestWindow();
+    runShopWindow();
+    drawHud();
+    runExitOverlay();
+    runPotionSlot();
+    runRewardScreen();
+    drawLetterboxBars();
+    runDeathPrompt();
+    drawEndFlagRemark();
+    drawNotices();
+    runSkipControl();
+    runIntroDialogue();
+}
+
+void drawFadeIn() {
+    if (!fadeInActive) return;
+    drawRect(static_cast<float>(viewLeft), static_cast<float>(viewTop), screenWidth, screenHeight, 0, 0, 0,
+             1 - fadeFrames / 60.0f, false, 0, 0, 0, 0, 50);
+    fadeFrames += 1;
+    if (fadeFrames == 60) {
+        heroPageOpen = false;
+        seedRain();
+    }
+}
+
+void updateLetterbox() {
+    bool wanted = heldShift || joyShift || letterboxWantedByWorld() || letterboxWantedByStory() ||
+                  letterboxWantedByRpg() || letterboxWantedByPlayer();
+    if (wanted) {
+        if (letterbox < 15) letterbox += 1;
+    } else if (letterbox > 0) {
+        letterbox -= 1;
+    }
+}
+
+void advanceTicks() {
+    secondTick = false;
+    if (++secondTickCounter > 60) {
+        secondTickCounter = 0;
+        secondTick = true;
+    }
+    shortTick = false;
+    if (++shortTickCounter > 10) {
+        shortTickCounter = 0;
+        shortTick = true;
+    }
+}
+
+void advanceFrameCounter() {
+    if (frameCounter < 100000)
+        frameCounter += 1;
+    else
+        frameCounter = 0;
+}
+
+void runFrame() {
+    harnessBeforeFrame();
+    keepRainLooping();
+    clearFrame();
+    updateKeyEdges();
+    if (levelStartPending) runLevelStart();
+    if (gameScreen == SCREEN_PLAY) runPlayFrame();
+    if (gameScreen == SCREEN_SPLASH) runSplashScreen();
+    // the splash hands over inside its own frame: the menu is tested after it
+    if (gameScreen == SCREEN_MENU) runMenuScreen();
+    if (gameScreen == SCREEN_CHARACTER) runCharacterScreen();
+    drawFadeIn();
+    updateLetterbox();
+    advanceTicks();
+    clearKeyEdges();
+    updateDamageNumbers();
+    updateMusic();
+    resetModelview();
+    advanceFrameCounter();
+    harnessBeforeSwap();
+    windowSwapBuffers();
+    mouseClick = 0;
+    harnessBeforePace();
+    paceFrame();
+    harnessAfterFrame();
+}

@@ -1,0 +1,38 @@
+// The command-line harness: seeded runs, a fixed number of frames, timedemo,
+// recorded and replayed input, screenshots and state snapshots. Without
+// options the game behaves exactly as it does for a player.
+#pragma once
+
+// Parses the options; false (with a message on stderr) on a malformed one.
+bool harnessParse(int argc, char** argv);
+bool harnessSeedGiven();
+unsigned harnessSeed();
+int harnessStartLocation();  // 0 when --location was not given
+
+// Input callbacks as registered with the window: real events are dropped
+// while a demo plays and written out while recording.
+void harnessKeyDown(unsigned char key, int x, int y);
+void harnessKeyUp(unsigned char key, int x, int y);
+void harnessSpecialDown(int key, int x, int y);
+void harnessSpecialUp(int key, int x, int y);
+void harnessMouse(int button, int state, int x, int y);
+void harnessMotion(int x, int y);
+void harnessJoystick(unsigned int buttons, int x, int y, int z);
+void harnessSetInputPoll(void (*poll)());
+
+// Called by the frame driver at the points the options refer to.
+void harnessBeforeFrame();
+void harnessBeforeSwap();
+void harnessBeforePace();
+void harnessAfterFrame();
+int harnessFrameNumber();  // the frame being run, counting from 1
+
+// Demo files: parsing and delivery, exposed for tests.
+struct DemoEvent {
+    int frame;
+    int type;  // 0 key, 1 special, 2 mouse, 3 motion, 4 joystick
+    int a, b, c, d;
+    bool down;
+};
+int parseDemoLine(const char* line, DemoEvent* event);  // 1 event, 0 blank/comment, -1 malformed
+void deliverDemoEvent(const DemoEvent& e);

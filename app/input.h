@@ -1,0 +1,23 @@
+// Input: the callbacks only set flags; the frame reads them.
+#pragma once
+
+extern bool heldD, heldA, heldW, heldQ, heldE, heldR, heldF, heldJ, heldK, heldL, heldU, heldI, heldO;
+extern bool heldSpace, heldEsc, heldShift;
+extern bool joyD, joyA, joyW, joyJ, joyL, joyK, joyI, joyO, joyU, joyE, joyR, joyShift;
+extern int joyPrevButtons;
+extern bool pressedD, pressedA, pressedJ, pressedL, pressedE, pressedR, pressedQ;
+extern bool latchD, latchA, latchJ, latchL, latchE, latchR, latchQ;
+extern bool hudVisible;
+extern double mouseX, mouseY;
+extern int mouseClick;  // 0 none, 1 left down, 2 left up, 3 right down, 4 right up
+
+void onKeyDown(unsigned char key, int x, int y);
+void onKeyUp(unsigned char key, int x, int y);
+void onSpecialDown(int key, int x, int y);
+void onSpecialUp(int key, int x, int y);
+void onMouse(int button, int state, int x, int y);
+void onMotion(int x, int y);
+void onJoystick(unsigned int buttons, int x, int y, int z);
+
+void updateKeyEdges();
+void clearKeyEdges();

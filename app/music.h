@@ -1,0 +1,36 @@
+// The sound streams and the music player that crossfades between tracks.
+#pragma once
+#include "platform/audio.h"
+
+extern AudioStream* soundInterface;
+extern AudioStream* soundPlayerAttack;
+extern AudioStream* soundMobAttack;
+extern AudioStream* musicMenu;
+extern AudioStream* musicForest;
+extern AudioStream* musicCastle;
+extern AudioStream* musicLocation7;
+extern AudioStream* soundRain;
+extern bool audioDevice;  // the output device opened
+
+extern AudioStream* musicCurrent;
+extern AudioStream* musicNext;
+extern int musicFadeState;  // 0 steady, 1 fading out, 2 fading in
+extern float musicFadeVolume;
+extern float musicFadeCount;
+extern float musicFadeOutFrames;
+extern float musicFadeInFrames;
+
+// Opens the device and the eight streams (a stream that cannot be opened
+// stays null; every stream operation accepts null).
+void openAudio();
+
+void setMusic(AudioStream* stream);
+void crossfadeMusic(AudioStream* stream, float fadeOutFrames, float fadeInFrames);
+void updateMusic();
+// Frame step 1: the rain never reaches its last 2000 sample frames.
+void keepRainLooping();
+// The menu hover click: rewound, then played.
+void playInterfaceSound();
+// Strike sounds skip the first 1000 sample frames of their files and restart
+// from there when they are already playing.
+void playStrikeSound(AudioStream* stream);

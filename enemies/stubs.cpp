@@ -1,0 +1,7 @@
+// The enemy steps that are not built yet.
+#include "app/subsystems.h"
+
+void runEnemyPass() {}
+void runPlayerPassWhenAlone() {}
+void runAttackExchange() {}
+void dumpEnemyState(JsonWriter&) {}

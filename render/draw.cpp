@@ -1,0 +1,173 @@
+#include "render/draw.h"
+
+#include <GL/gl.h>
+#include <SOIL/SOIL.h>
+
+#include <cmath>
+
+#include "app/frame.h"
+#include "app/input.h"
+#include "platform/system.h"
+#include "world/camera.h"
+
+void initRenderState() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glClearColor(0, 0, 0, 1);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+}
+
+void setProjection(int width, int height) {
+    glViewport(0, 0, width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, static_cast<float>(width), static_cast<float>(height), 0, -50, 50);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+void clearFrame() { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); }
+
+void setWorldTranslation(int left, int top) {
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glTranslatef(static_cast<float>(-left), static_cast<float>(-top), 0);
+}
+
+void resetModelview() {
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+int drawRect(float x, float y, float w, float h, float r, float g, float b, float a, bool outline, float outlineR,
+             float outlineG, float outlineB, float outlineA, float z) {
+    int clicked = 0;
+    if (mouseWorldX > x && mouseWorldX < x + w && mouseWorldY > y && mouseWorldY < y + h &&
+        (mouseClick == 1 || mouseClick == 3))
+        clicked = 1;
+    glColor4f(r, g, b, a);
+    glBegin(GL_QUADS);
+    glVertex3f(x, y, z);
+    glVertex3f(x, y + h, z);
+    glVertex3f(x + w, y + h, z);
+    glVertex3f(x + w, y, z);
+    glEnd();
+    if (outline) {
+        glColor4f(outlineR, outlineG, outlineB, outlineA);
+        glBegin(GL_LINE_LOOP);
+        glVertex3f(x, y, z);
+        glVertex3f(x, y + h, z);
+        glVertex3f(x + w, y + h, z);
+        glVertex3f(x + w, y, z);
+        glEnd();
+    }
+    return clicked;
+}
+
+void drawCircle(float cx, float cy, float radius) {
+    glColor4f(0, 0, 0, 1);
+    glBegin(GL_LINE_LOOP);
+    for (int i = 0; i < 16; ++i) {
+        float theta = i * 6.2831852f * 0.0625f;
+        glVertex3f(cx + radius * std::cos(theta), cy + radius * std::sin(theta), 50);
+    }
+    glEnd();
+}
+
+static void texturedQuad(double x, double y, double w, double h, float s0, float s1, float t0, float t1, bool mirrored,
+                         TextureHandle texture, float r, float g, float b, float a, float z) {
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glColor4f(r, g, b, a);
+    float left = mirrored ? s1 : s0, right = mirrored ? s0 : s1;
+    glBegin(GL_QUADS);
+    glTexCoord2f(left, t1);
+    glVertex3d(x, y, z);
+    glTexCoord2f(left, t0);
+    glVertex3d(x, y + h, z);
+    glTexCoord2f(right, t0);
+    glVertex3d(x + w, y + h, z);
+    glTexCoord2f(right, t1);
+    glVertex3d(x + w, y, z);
+    glEnd();
+    glDisable(GL_TEXTURE_2D);
+}
+
+void drawImage(int x, int y, double w, double h, TextureHandle texture, float r, float g, float b, float a, float z) {
+    texturedQuad(x, y, w, h, 0, 1, 0, 1, false, texture, r, g, b, a, z);
+}
+
+void drawSpriteFirst(double x, double y, double w, double h, float insetU, float insetV, float cols, float rows,
+                     TextureHandle texture, float r, float g, float b, float a, float z) {
+    texturedQuad(x, y, w, h, 0, 1 / cols - insetU, 0, 1 / rows - insetV, false, texture, r, g, b, a, z);
+}
+
+SpriteCell selectSpriteCell(float first, float last, float cols, float rows, int frameDuration, int counter) {
+    SpriteCell cell{};
+    int c = static_cast<int>(cols);
+    int r = static_cast<int>(rows);
+    if (c * r == 0) {
+        cell.frame = static_cast<int>(first);
+        cell.column = 0;
+        cell.row = 0;
+    } else {
+        int span = static_cast<int>(last - first);
+        // the callers guarantee both divisors; a zero would be a caller's bug,
+        // so show the first frame rather than fault
+        int step = (frameDuration != 0 && span != 0) ? (counter / frameDuration) % span : 0;
+        cell.frame = static_cast<int>(first + step);
+        cell.column = cell.frame % c;
+        cell.row = cell.frame / c;
+    }
+    cell.s0 = cell.column * (1 / cols);
+    cell.s1 = cell.s0 + 1 / cols;
+    cell.t0 = cell.row * (1 / rows);
+    cell.t1 = cell.t0 + 1 / rows;
+    return cell;
+}
+
+static void drawSheetCell(double x, double y, double w, double h, float first, float last, float cols, float rows,
+                          TextureHandle texture, float r, float g, float b, float a, float z, int frameDuration,
+                          int counter, bool mirrored) {
+    SpriteCell cell = selectSpriteCell(first, last, cols, rows, frameDuration, counter);
+    texturedQuad(x, y, w, h, cell.s0, cell.s1, cell.t0, cell.t1, mirrored, texture, r, g, b, a, z);
+}
+
+void drawSpriteByClock(double x, double y, double w, double h, float first, float last, float cols, float rows,
+                       TextureHandle texture, float r, float g, float b, float a, float z, int frameDuration) {
+    drawSheetCell(x, y, w, h, first, last, cols, rows, texture, r, g, b, a, z, frameDuration, frameCounter, false);
+}
+
+void drawSpriteByCounter(double x, double y, double w, double h, float first, float last, float cols, float rows,
+                         TextureHandle texture, float r, float g, float b, float a, float z, int frameDuration,
+                         int* counter) {
+    drawSheetCell(x, y, w, h, first, last, cols, rows, texture, r, g, b, a, z, frameDuration, *counter, false);
+}
+
+void drawSpriteByClockMirrored(double x, double y, double w, double h, float first, float last, float cols, float rows,
+                               TextureHandle texture, float r, float g, float b, float a, float z, int frameDuration) {
+    drawSheetCell(x, y, w, h, first, last, cols, rows, texture, r, g, b, a, z, frameDuration, frameCounter, true);
+}
+
+void drawSpriteByCounterMirrored(double x, double y, double w, double h, float first, float last, float cols,
+                                 float rows, TextureHandle texture, float r, float g, float b, float a, float z,
+                                 int frameDuration, int* counter) {
+    drawSheetCell(x, y, w, h, first, last, cols, rows, texture, r, g, b, a, z, frameDuration, *counter, true);
+}
+
+void getTextureSize(int* width, int* height, TextureHandle texture) {
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, height);
+    glDisable(GL_TEXTURE_2D);
+}
+
+TextureHandle loadTexture(const char* path) {
+    std::string real = resolvePath(path);
+    return SOIL_load_OGL_texture(real.c_str(), SOIL_LOAD_RGBA, SOIL_CREATE_NEW_ID, SOIL_FLAG_INVERT_Y);
+}

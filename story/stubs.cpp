@@ -1,0 +1,9 @@
+// The story steps that are not built yet.
+#include "app/subsystems.h"
+
+void runNpcChatter() {}
+void runEndSequence() {}
+void runSkipControl() {}
+void runIntroDialogue() {}
+bool letterboxWantedByStory() { return false; }
+void dumpStoryState(JsonWriter&) {}

@@ -1,0 +1,17 @@
+#!/bin/sh
+# Builds everything (installing what it needs) and runs every test suite:
+# unit tests, the real audio layer, the generated assets and the end-to-end
+# runs of the real game under Xvfb, then the unit tests again under the
+# address and undefined-behaviour sanitizers.
+set -e
+cd "$(dirname "$0")"
+./tools/install-deps.sh
+jobs="$(nproc)"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$jobs"
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVELMORA_ASSETS=OFF -DVELMORA_SANITIZE=address,undefined >/dev/null
+cmake --build build-sanitize -j"$jobs" --target unit_tests
+status=0
+ctest --test-dir build -j"$jobs" --output-on-failure || status=1
+ctest --test-dir build-sanitize -j"$jobs" --output-on-failure || status=1
+exit $status

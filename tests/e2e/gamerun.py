@@ -1,0 +1,141 @@
+"""Runs the real game under Xvfb in a scratch working directory.
+
+Each run gets its own X server and its own res/settings.vhs (windowed
+1280x720), with the generated pictures, sounds and levels linked in, so no
+test ever touches a player's saves.
+"""
+import json
+import os
+import shutil
+import struct
+import subprocess
+import tempfile
+import zlib
+
+GAME_DIR = os.environ.get("VELMORA_GAME_DIR", os.path.join(os.path.dirname(__file__), "../../build/game"))
+GAME = os.path.join(GAME_DIR, "velmora")
+
+WINDOWED_SETTINGS = "english\n1\n1\n0\n0\n50\n"
+
+
+class Xserver:
+    def __init__(self):
+        read_fd, write_fd = os.pipe()
+        self.proc = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as f:
+            number = f.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.display = ":" + number
+
+    def close(self):
+        self.proc.terminate()
+        self.proc.wait(timeout=10)
+
+
+class GameDir:
+    """A working directory with its own res/ holding the settings and saves."""
+
+    def __init__(self, settings=WINDOWED_SETTINGS):
+        self.path = tempfile.mkdtemp(prefix="velmora-e2e-")
+        os.symlink(os.path.join(os.path.abspath(GAME_DIR), "Res"), os.path.join(self.path, "Res"))
+        res = os.path.join(self.path, "res")
+        os.mkdir(res)
+        game_res = os.path.join(os.path.abspath(GAME_DIR), "res")
+        if os.path.isdir(game_res):
+            for name in os.listdir(game_res):
+                if os.path.isdir(os.path.join(game_res, name)):
+                    os.symlink(os.path.join(game_res, name), os.path.join(res, name))
+        if settings is not None:
+            with open(os.path.join(res, "settings.vhs"), "w") as f:
+                f.write(settings)
+
+    def file(self, name):
+        return os.path.join(self.path, name)
+
+    def close(self):
+        shutil.rmtree(self.path, ignore_errors=True)
+
+
+def run_game(workdir, args, display, timeout=240, audio="null", env_extra=None):
+    env = dict(os.environ)
+    env["DISPLAY"] = display
+    env["ALSOFT_DRIVERS"] = audio
+    env.setdefault("LIBGL_ALWAYS_SOFTWARE", "1")
+    if env_extra:
+        env.update(env_extra)
+    return subprocess.run([os.path.abspath(GAME)] + list(args), cwd=workdir, env=env, timeout=timeout,
+                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, stdin=subprocess.DEVNULL)
+
+
+def load_json(path):
+    with open(path) as f:
+        return json.load(f)
+
+
+def read_png(path):
+    """Returns (width, height, rows) with rows as lists of (r, g, b) tuples."""
+    with open(path, "rb") as f:
+        data = f.read()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n"
+    pos = 8
+    idat = b""
+    width = height = 0
+    channels = 3
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        chunk = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour = struct.unpack(">IIBB", chunk[:10])
+            assert depth == 8
+            channels = {2: 3, 6: 4}[colour]
+        elif kind == b"IDAT":
+            idat += chunk
+        pos += 12 + length
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows = []
+    prev = bytearray(stride)
+    i = 0
+    for _ in range(height):
+        filt = raw[i]
+        line = bytearray(raw[i + 1:i + 1 + stride])
+        i += 1 + stride
+        for x in range(stride):
+            a = line[x - channels] if x >= channels else 0
+            b = prev[x]
+            c = prev[x - channels] if x >= channels else 0
+            if filt == 1:
+                line[x] = (line[x] + a) & 255
+            elif filt == 2:
+                line[x] = (line[x] + b) & 255
+            elif filt == 3:
+                line[x] = (line[x] + (a + b) // 2) & 255
+            elif filt == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                pred = a if pa <= pb and pa <= pc else (b if pb <= pc else c)
+                line[x] = (line[x] + pred) & 255
+        rows.append([tuple(line[x:x + 3]) for x in range(0, stride, channels)])
+        prev = line
+    return width, height, rows
+
+
+def region_mean(rows, x0, y0, x1, y1):
+    total = [0, 0, 0]
+    n = 0
+    for y in range(y0, y1):
+        for x in range(x0, x1):
+            p = rows[y][x]
+            total[0] += p[0]
+            total[1] += p[1]
+            total[2] += p[2]
+            n += 1
+    return tuple(t / n for t in total)
+
+
+def brightness(rows, x0, y0, x1, y1):
+    return sum(region_mean(rows, x0, y0, x1, y1)) / 3

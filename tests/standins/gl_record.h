@@ -1,0 +1,36 @@
+// What the link-time stand-ins for OpenGL, freeglut and SOIL saw. Tests
+// inspect the recorded quads instead of pixels.
+#pragma once
+#include <string>
+#include <vector>
+
+struct RecordedVertex {
+    double x, y, z;
+    float s, t;
+};
+
+struct RecordedPrimitive {
+    unsigned mode;  // GL_QUADS, GL_LINE_LOOP, ...
+    unsigned texture;  // bound texture when texturing was on, else 0
+    bool textured;
+    float r, g, b, a;
+    std::vector<RecordedVertex> vertices;
+};
+
+struct GlRecord {
+    std::vector<RecordedPrimitive> primitives;
+    std::vector<std::string> loadedTextures;  // paths given to SOIL
+    int swaps = 0;
+    int fullScreenCalls = 0;
+    int reshapeW = 0, reshapeH = 0;
+    int windowX = 0, windowY = 0;
+    std::string windowTitle;
+    float translateX = 0, translateY = 0;
+};
+
+extern GlRecord glRecord;
+void resetGlRecord();
+// Size the stand-in reports for every texture (GL_TEXTURE_WIDTH/HEIGHT).
+void setStandinTextureSize(int width, int height);
+// Desktop size reported by the stand-in window system.
+void setStandinDesktop(int width, int height);
