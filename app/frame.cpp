@@ -71,7 +71,8 @@ void runPlayFrame() {
     drawLetterboxBars();
     runDeathPrompt();
     drawEndFlagRemark();
-    drawNotices();
+    drawRewardNotice();
+    drawPurchaseNotice();
     runSkipControl();
     runIntroDialogue();
 }
@@ -89,7 +90,8 @@ void drawFadeIn() {
 
 void updateLetterbox() {
     bool wanted = heldShift || joyShift || letterboxWantedByWorld() || letterboxWantedByStory() ||
-                  letterboxWantedByRpg() || letterboxWantedByPlayer();
+                  letterboxWantedByRpg() || letterboxWantedByTown() ||
+                  letterboxWantedByPlayer();
     if (wanted) {
         if (letterbox < 15) letterbox += 1;
     } else if (letterbox > 0) {

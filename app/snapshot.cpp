@@ -126,9 +126,11 @@ std::string buildSnapshot() {
     dumpWorldState(j);
     dumpPlayerState(j);
     dumpEnemyState(j);
+    dumpAttackState(j);
     dumpEffectsState(j);
     dumpStoryState(j);
     dumpRpgState(j);
+    dumpTownState(j);
     jsonEndObject(j);
     return j.text;
 }

@@ -32,8 +32,10 @@ void dumpPlayerState(JsonWriter& j);
 // enemies/
 void runEnemyPass();               // play block 8: the heroine and the enemies in depth order
 void runPlayerPassWhenAlone();     // play block 10: all enemy tables empty
-void runAttackExchange();          // play block 10: sweeps, enemy attacks, thrown heads
 void dumpEnemyState(JsonWriter& j);
+// enemies/ attack exchange (built with the heroine)
+void runAttackExchange();          // play block 10: sweeps, enemy attacks, thrown heads
+void dumpAttackState(JsonWriter& j);
 
 // effects/
 void updateParticleSystems();      // play block 4
@@ -43,7 +45,6 @@ void updateDamageNumbers();        // frame step 13
 void dumpEffectsState(JsonWriter& j);
 
 // story/
-void runNpcChatter();              // play block 7
 void runEndSequence();             // play block 9
 void runSkipControl();             // play block 18
 void runIntroDialogue();           // play block 18
@@ -53,16 +54,22 @@ void dumpStoryState(JsonWriter& j);
 // rpg/
 void buildItemCatalog();           // start-up step 7
 void runChests();                  // play block 5
-void drawBossBarBlock();           // play block 9
-void runQuestWindow();             // play block 11
-void runShopWindow();              // play block 12
-void drawHud();                    // play block 13
 void runPotionSlot();              // play block 15
 void runRewardScreen();            // play block 16
-void drawNotices();                // play block 17: the reward and purchase notices
-bool letterboxWantedByRpg();       // a notice is being shown
+void drawRewardNotice();           // play block 17
+bool letterboxWantedByRpg();       // the chest reward notice is being shown
 void runCharacterScreen();         // SCREEN_CHARACTER
 void dumpRpgState(JsonWriter& j);
+// rpg/ head-up display (built with the heroine)
+void drawBossBarBlock();           // play block 9
+void drawHud();                    // play block 13
+// rpg/ and story/ town: shop, quests, chatter
+void runNpcChatter();              // play block 7
+void runQuestWindow();             // play block 11
+void runShopWindow();              // play block 12
+void drawPurchaseNotice();         // play block 17
+bool letterboxWantedByTown();      // the purchase notice is being shown
+void dumpTownState(JsonWriter& j);
 
 // ui/
 void runMenuScreen();              // SCREEN_MENU

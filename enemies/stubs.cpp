@@ -3,5 +3,4 @@
 
 void runEnemyPass() {}
 void runPlayerPassWhenAlone() {}
-void runAttackExchange() {}
 void dumpEnemyState(JsonWriter&) {}

@@ -136,10 +136,12 @@ KeySym eventKeysym(XKeyEvent* key) {
     return keysym;
 }
 
-// A release that the server generated for auto-repeat comes immediately
-// before the repeated press, with the same time and keycode; both arrive
-// together. Only events already received are looked at, as the windowing
-// library does.
+// The windowing library delivers a held key as repeated presses; the
+// releases in between must not reach the game, so that a held key stays
+// held. The server is asked not to send them at all (x11KeysStart); where it
+// cannot, a release that the server made for auto-repeat is told by the
+// press right behind it with the same time and keycode. Only events already
+// received are looked at, so this never waits.
 bool isRepeatRelease(const XKeyEvent* release) {
     if (XEventsQueued(keysDisplay, QueuedAfterReading) == 0) return false;
     XEvent next;
@@ -167,8 +169,6 @@ bool readEvent(XEvent* event, KeyRecord* record) {
     XKeyEvent* key = &event->xkey;
     if (key->window != keysWindow) return false;
 
-    // The windowing library delivers a held key as repeated presses; the
-    // releases in between are dropped so that a held key stays held.
     if (key->type == KeyRelease && isRepeatRelease(key)) return false;
 
     unsigned keycode = key->keycode & 0xFF;  // X keycodes are 8..255
@@ -228,6 +228,11 @@ bool x11KeysStart() {
     keysStartFailed = false;
     XErrorHandler previous = XSetErrorHandler(noteStartError);
     XSelectInput(display, drawable, KeyPressMask | KeyReleaseMask);
+    // Auto-repeat as presses only, for this connection alone: the releases
+    // the server would put between the repeats arrive on their own often
+    // enough that looking for the press behind them misses some.
+    Bool detectable = False;
+    XkbSetDetectableAutoRepeat(display, True, &detectable);
     // Load the keyboard mapping now rather than at the first key.
     XkbKeycodeToKeysym(display, XkbMinLegalKeyCode, 0, 0);
     XSync(display, False);

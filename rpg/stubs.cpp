@@ -5,13 +5,9 @@ int questOffered;
 
 void buildItemCatalog() {}
 void runChests() {}
-void drawBossBarBlock() {}
-void runQuestWindow() {}
-void runShopWindow() {}
-void drawHud() {}
 void runPotionSlot() {}
 void runRewardScreen() {}
-void drawNotices() {}
+void drawRewardNotice() {}
 bool letterboxWantedByRpg() { return false; }
 void runCharacterScreen() {}
 void dumpRpgState(JsonWriter&) {}

@@ -1,7 +1,6 @@
 // The story steps that are not built yet.
 #include "app/subsystems.h"
 
-void runNpcChatter() {}
 void runEndSequence() {}
 void runSkipControl() {}
 void runIntroDialogue() {}

@@ -13,7 +13,4 @@ void runMenuScreen() {
 }
 void runExitOverlay() {}
 void runDeathPrompt() {}
-void loadPlayerSettings() {}
-void loadLocations() {}
-void loadItems() {}
 void dumpUiState(JsonWriter&) {}

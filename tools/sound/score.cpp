@@ -286,9 +286,6 @@ std::vector<Note> bassLine(const std::vector<Chord>& cs, const char* pattern, do
     return out;
 }
 
-void append(std::vector<Note>& to, const std::vector<Note>& more) { to.insert(to.end(), more.begin(), more.end()); }
-void append(std::vector<Hit>& to, const std::vector<Hit>& more) { to.insert(to.end(), more.begin(), more.end()); }
-
 std::vector<Note> transposed(std::vector<Note> ns, int semitones) {
     for (Note& n : ns) n.pitch += semitones;
     return ns;

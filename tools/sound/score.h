@@ -53,8 +53,10 @@ std::vector<Note> held(const std::vector<Chord>& cs, int low, float velocity);
 // R bass note, O its octave, F the fifth, T the third, - hold, . rest.
 std::vector<Note> bassLine(const std::vector<Chord>& cs, const char* pattern, double step, int low, float velocity);
 
-void append(std::vector<Note>& to, const std::vector<Note>& more);
-void append(std::vector<Hit>& to, const std::vector<Hit>& more);
+template <class T>
+void append(std::vector<T>& to, const std::vector<T>& more) {
+    to.insert(to.end(), more.begin(), more.end());
+}
 std::vector<Note> transposed(std::vector<Note> ns, int semitones);
 
 struct Part {

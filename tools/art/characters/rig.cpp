@@ -7,6 +7,8 @@
 
 namespace rig {
 
+const Rgba INK[4] = {pal::OUTLINE, pal::OUTLINE, pal::OUTLINE, pal::OUTLINE};
+
 namespace {
 
 const double PI = 3.14159265358979323846;

@@ -23,6 +23,9 @@
 
 namespace rig {
 
+// A "ramp" of the outline colour alone, for eyes, sockets and seams.
+extern const Rgba INK[4];
+
 struct Vec {
     double x = 0, y = 0;
 };

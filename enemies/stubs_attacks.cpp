@@ -1,0 +1,5 @@
+// The attack exchange, not built yet.
+#include "app/subsystems.h"
+
+void runAttackExchange() {}
+void dumpAttackState(JsonWriter&) {}

@@ -1,0 +1,10 @@
+// MP3 encoding with LAME. The first frame of every file is a LAME "Info"
+// tag carrying the encoder delay and padding, so a gapless decoder
+// (libmpg123 by default) hands back exactly the frames we rendered - which
+// is what keeps the music loops and the effect start offsets exact.
+#pragma once
+#include <vector>
+
+#include "synth.h"
+
+std::vector<unsigned char> encodeMp3(const Stereo& s, int kbps);
