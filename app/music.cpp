@@ -1,5 +1,6 @@
 #include "app/music.h"
 
+#include "platform/system.h"
 #include "ui/settings.h"
 
 AudioStream* soundInterface;
@@ -20,17 +21,19 @@ float musicFadeCount;
 float musicFadeOutFrames;
 float musicFadeInFrames;
 
+AudioStream* openSound(const char* path) { return audioOpenStream(resolvePath(path).c_str()); }
+
 void openAudio() {
     audioDevice = audioOpenDevice();
     if (!audioDevice) return;
-    soundInterface = audioOpenStream("res/sound/interface.mp3");
-    soundPlayerAttack = audioOpenStream("res/sound/player_attack.mp3");
-    soundMobAttack = audioOpenStream("res/sound/attack_mob.mp3");
-    musicMenu = audioOpenStream("res/sound/Pixie Hollow.mp3");
-    musicForest = audioOpenStream("res/sound/Forest.mp3");
-    musicCastle = audioOpenStream("res/sound/Castle.mp3");
-    musicLocation7 = audioOpenStream("res/sound/Running out of Fuel3.mp3");
-    soundRain = audioOpenStream("res/sound/location(other sound)/rain.mp3");
+    soundInterface = openSound("res/sound/interface.mp3");
+    soundPlayerAttack = openSound("res/sound/player_attack.mp3");
+    soundMobAttack = openSound("res/sound/attack_mob.mp3");
+    musicMenu = openSound("res/sound/Pixie Hollow.mp3");
+    musicForest = openSound("res/sound/Forest.mp3");
+    musicCastle = openSound("res/sound/Castle.mp3");
+    musicLocation7 = openSound("res/sound/Running out of Fuel3.mp3");
+    soundRain = openSound("res/sound/location(other sound)/rain.mp3");
 }
 
 void setMusic(AudioStream* stream) {

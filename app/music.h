@@ -23,6 +23,8 @@ extern float musicFadeInFrames;
 // Opens the device and the eight streams (a stream that cannot be opened
 // stays null; every stream operation accepts null).
 void openAudio();
+// Opens one sound file of the data tree (whatever the case of its folders).
+AudioStream* openSound(const char* path);
 
 void setMusic(AudioStream* stream);
 void crossfadeMusic(AudioStream* stream, float fadeOutFrames, float fadeInFrames);

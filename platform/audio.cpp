@@ -61,7 +61,6 @@ struct AudioStream {
     int startFrame;   // where play begins while stopped
     bool playing;
     bool repeat;
-    float volume;
 };
 
 namespace {
@@ -372,7 +371,6 @@ AudioStream* audioOpenStream(const char* path) {
     s->source = source;
     for (int i = 0; i < RING_BUFFERS; i++) s->idle[i] = s->buffers[i];
     s->idleCount = RING_BUFFERS;
-    s->volume = 1.0f;
     streams[streamCount++] = s;
     return s;
 }
@@ -414,7 +412,6 @@ void audioSetVolume(AudioStream* s, float volume) {
     if (volume > 1.0f) volume = 1.0f;
     std::lock_guard<std::mutex> lock(audioMutex);
     if (closed) return;
-    s->volume = volume;
     alSourcef(s->source, AL_GAIN, volume);
 }
 

@@ -14,7 +14,8 @@ namespace {
 // table is written out in keysym order. Every keysym of 0x6a3..0x6ff has a
 // CP1251 byte.
 //
-// 0x6a3..0x6bf: the letters outside Russian's 33 and the numero sign.
+// 0x6a3..0x6bf: ё and Ё, the Ukrainian, Belarusian, Serbian and Macedonian
+// letters, and the numero sign.
 const unsigned char kExtraBytes[] = {
     0xB8,  // 0x6a3 ё
     0xBA,  // 0x6a4 є

@@ -89,41 +89,49 @@ static bool existsExact(const std::string& p) {
     return stat(p.empty() ? "." : p.c_str(), &st) == 0;
 }
 
+// Tries the spelling as given first, then every case-folded one, so that a
+// path reaches its file even when "Res" and "res" are two folders on disk.
+static bool resolveFrom(const std::string& done, const std::vector<std::string>& parts, size_t index,
+                        std::string& out) {
+    if (index == parts.size()) {
+        out = done;
+        return existsExact(done);
+    }
+    const std::string& part = parts[index];
+    std::string prefix = done.empty() || done.back() == '/' ? done : done + "/";
+    if (part.empty() || part == "." || part == "..") return resolveFrom(prefix + part, parts, index + 1, out);
+    if (existsExact(prefix + part) && resolveFrom(prefix + part, parts, index + 1, out)) return true;
+    for (const std::string& name : listEntries(prefix.empty() ? "." : prefix)) {
+        if (name == part || strcasecmp(name.c_str(), part.c_str()) != 0) continue;
+        if (resolveFrom(prefix + name, parts, index + 1, out)) return true;
+    }
+    return false;
+}
+
 std::string resolvePath(const char* path) {
     std::string in = path ? path : "";
     if (existsExact(in)) return in;
-    std::string out;
-    size_t pos = 0;
+    std::vector<std::string> parts;
+    size_t start = 0;
+    std::string root;
     if (!in.empty() && in[0] == '/') {
-        out = "/";
-        pos = 1;
+        root = "/";
+        start = 1;
     }
-    bool lost = false;  // once a component is missing, keep the rest as given
-    while (pos <= in.size()) {
-        size_t slash = in.find('/', pos);
-        bool last = slash == std::string::npos;
-        std::string part = in.substr(pos, last ? std::string::npos : slash - pos);
-        std::string folder = out;
-        std::string candidate = out + part;
-        if (!lost && !part.empty() && part != "." && part != ".." && !existsExact(candidate)) {
-            std::string match;
-            for (const std::string& name : listEntries(folder)) {
-                if (strcasecmp(name.c_str(), part.c_str()) == 0) {
-                    match = name;
-                    break;
-                }
-            }
-            if (match.empty())
-                lost = true;
-            else
-                candidate = out + match;
-        }
-        out = candidate;
-        if (last) break;
-        out += '/';
-        pos = slash + 1;
+    while (start <= in.size()) {
+        size_t slash = in.find('/', start);
+        parts.push_back(in.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+        if (slash == std::string::npos) break;
+        start = slash + 1;
     }
-    return out;
+    std::string found;
+    if (resolveFrom(root, parts, 0, found)) return found;
+    // nothing exists: keep the folders that do (so a new file is written
+    // beside its siblings) and the rest as given
+    std::vector<std::string> folders(parts.begin(), parts.end() - 1);
+    std::string folder;
+    if (!folders.empty() && resolveFrom(root, folders, 0, folder)) return folder + "/" + parts.back();
+    return in;
 }
 
 void platformEnterGameFolder(const char* argv0) {

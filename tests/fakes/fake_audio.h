@@ -1,6 +1,8 @@
 // A stand-in for the sound layer in unit tests: no device, no decoding, just
 // the state each stream would be in and a log of what the game asked for.
 // Playback does not advance by itself; fakeAudioAdvance plays a stream on.
+// As with the real layer, audioOpenStream needs audioOpenDevice first; streams
+// made with fakeAudioMakeStream do not.
 #pragma once
 
 #include "platform/audio.h"

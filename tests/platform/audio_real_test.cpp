@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -24,6 +25,7 @@ namespace {
 const int RATE = 44100;  // of the mix and of most test files
 const double LOW_HZ = 300.0;
 const double HIGH_HZ = 2100.0;
+const double PI = 3.14159265358979323846;
 
 std::string dir;
 std::string wavPath;
@@ -48,7 +50,7 @@ void writeChirp(const std::string& path, int channels, int rate) {
     for (int i = 0; i < rate; i++) {
         double t = static_cast<double>(i) / rate;
         short v = static_cast<short>(12000.0 * std::sin(phase));
-        phase += 2.0 * M_PI * (LOW_HZ + (HIGH_HZ - LOW_HZ) * t) / rate;
+        phase += 2.0 * PI * (LOW_HZ + (HIGH_HZ - LOW_HZ) * t) / rate;
         for (int c = 0; c < channels; c++) pcm[static_cast<size_t>(i) * channels + c] = v;
     }
     lame_t lame = lame_init();

@@ -64,8 +64,9 @@ void idle() {
     x11KeysPoll(x11Down, x11Up);
     int now = glutGet(GLUT_ELAPSED_TIME);
     if (now >= limitMs || (quitAtMs >= 0 && now >= quitAtMs)) std::exit(0);
-    // Keep the probe from spinning a core while it waits.
-    struct timespec pause = {0, 5 * 1000 * 1000};
+    // About a frame of the game. Polling no faster than the game does keeps
+    // the probe honest about keys that come and go between two polls.
+    struct timespec pause = {0, 20 * 1000 * 1000};
     nanosleep(&pause, nullptr);
 }
 

@@ -14,6 +14,11 @@ probe=${1:?usage: keyboard_x11_probe.sh path/to/keyboard_x11_probe}
 command -v Xvfb >/dev/null 2>&1 || { echo "SKIP: no Xvfb"; exit 77; }
 command -v xdotool >/dev/null 2>&1 || { echo "SKIP: no xdotool"; exit 77; }
 
+# Mesa's GL leaves a few allocations behind at exit, in any freeglut program;
+# a sanitizer build would report them as the probe's failure.
+ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+export ASAN_OPTIONS
+
 work=$(mktemp -d)
 xvfb_pid=
 probe_pid=
@@ -71,7 +76,12 @@ stop_probe() {
     gone() { ! kill -0 "$probe_pid" 2>/dev/null; }
     wait_for gone || fail "the probe did not end on Esc"
     wait "$probe_pid" 2>/dev/null
+    status=$?
     probe_pid=
+    if [ "$status" -ne 0 ]; then
+        fail "the probe exited with $status"
+        cat "$work/probe.log"
+    fi
 }
 
 count() { grep -c -x "$1" "$work/out"; }

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "app/frame.h"
+#include "app/input.h"
+#include "app/shell.h"
+#include "app/textures.h"
+#include "standins/gl_record.h"
+#include "ui/settings.h"
+#include "world/camera.h"
+
+namespace {
+
+class FrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetGlRecord();
+        gameScreen = SCREEN_SPLASH;
+        splashFrames = 0;
+        frameCounter = 0;
+        secondTickCounter = shortTickCounter = 0;
+        letterbox = 0;
+        heldShift = joyShift = false;
+        screenWidth = 1280;
+        screenHeight = 720;
+        viewLeft = viewTop = 0;
+        fadeInActive = false;
+    }
+    // The alpha of the quads drawn by one splash frame, in draw order.
+    std::vector<float> splashAlphas() {
+        resetGlRecord();
+        runSplashScreen();
+        std::vector<float> out;
+        for (const RecordedPrimitive& p : glRecord.primitives) out.push_back(p.a);
+        return out;
+    }
+};
+
+TEST_F(FrameTest, SplashTimeline) {
+    struct Case {
+        int frame;
+        int quads;
+        float first, second;
+        int screen;
+    };
+    const Case cases[] = {
+        {1, 2, 1 / 90.0f, -239 / 90.0f, SCREEN_SPLASH},
+        {90, 2, 1.0f, -150 / 90.0f, SCREEN_SPLASH},
+        {239, 2, 239 / 90.0f, -1 / 90.0f, SCREEN_SPLASH},
+        {240, 1, 0.0f, 0, SCREEN_SPLASH},  // only the title, at alpha 0
+        {330, 1, 1.0f, 0, SCREEN_SPLASH},
+        {479, 1, 239 / 90.0f, 0, SCREEN_SPLASH},
+        {480, 0, 0, 0, SCREEN_MENU},
+    };
+    int frame = 0;
+    for (const Case& c : cases) {
+        while (frame < c.frame - 1) {
+            runSplashScreen();
+            ++frame;
+        }
+        std::vector<float> alphas = splashAlphas();
+        ++frame;
+        ASSERT_EQ(static_cast<int>(alphas.size()), c.quads) << c.frame;
+        if (c.quads > 0) EXPECT_NEAR(alphas[0], c.first, 1e-5) << c.frame;
+        if (c.quads > 1) EXPECT_NEAR(alphas[1], c.second, 1e-5) << c.frame;
+        EXPECT_EQ(gameScreen, c.screen) << c.frame;
+    }
+}
+
+TEST_F(FrameTest, SplashPicturesAreCentred) {
+    screenWidth = 1000;
+    screenHeight = 601;
+    runSplashScreen();
+    ASSERT_EQ(glRecord.primitives.size(), 2u);
+    EXPECT_DOUBLE_EQ(glRecord.primitives[0].vertices[0].x, 166);  // trunc(500 - 334)
+    EXPECT_DOUBLE_EQ(glRecord.primitives[0].vertices[0].y, 173);  // trunc(300.5 - 127)
+    EXPECT_DOUBLE_EQ(glRecord.primitives[0].vertices[2].x, 166 + 668);
+    EXPECT_DOUBLE_EQ(glRecord.primitives[1].vertices[0].x, 83);
+    EXPECT_DOUBLE_EQ(glRecord.primitives[1].vertices[2].y, 217 + 167);
+}
+
+TEST_F(FrameTest, TicksFireOnceIn61And11Frames) {
+    std::vector<int> second, shortTicks;
+    for (int f = 1; f <= 130; ++f) {
+        advanceTicks();
+        if (secondTick) second.push_back(f);
+        if (shortTick) shortTicks.push_back(f);
+    }
+    EXPECT_EQ(second, (std::vector<int>{61, 122}));
+    EXPECT_EQ(shortTicks.front(), 11);
+    EXPECT_EQ(shortTicks[1], 22);
+}
+
+TEST_F(FrameTest, FrameCounterHoldsOneHundredThousandForOneFrame) {
+    frameCounter = 99999;
+    advanceFrameCounter();
+    EXPECT_EQ(frameCounter, 100000);
+    advanceFrameCounter();
+    EXPECT_EQ(frameCounter, 0);
+}
+
+TEST_F(FrameTest, LetterboxFadesBetweenZeroAndFifteen) {
+    heldShift = true;
+    for (int i = 0; i < 20; ++i) updateLetterbox();
+    EXPECT_FLOAT_EQ(letterbox, 15);
+    heldShift = false;
+    joyShift = true;
+    updateLetterbox();
+    EXPECT_FLOAT_EQ(letterbox, 15);
+    joyShift = false;
+    for (int i = 0; i < 3; ++i) updateLetterbox();
+    EXPECT_FLOAT_EQ(letterbox, 12);
+    for (int i = 0; i < 20; ++i) updateLetterbox();
+    EXPECT_FLOAT_EQ(letterbox, 0);
+}
+
+TEST_F(FrameTest, LetterboxBarsAreDrawnEvenWhenInvisible) {
+    viewLeft = 100;
+    viewTop = 50;
+    drawLetterboxBars();
+    ASSERT_EQ(glRecord.primitives.size(), 2u);
+    EXPECT_FLOAT_EQ(glRecord.primitives[0].a, 0);
+    EXPECT_DOUBLE_EQ(glRecord.primitives[1].vertices[0].y, 50 + 720 - 160);
+    EXPECT_DOUBLE_EQ(glRecord.primitives[1].vertices[2].x, 100 + 1280);
+}
+
+TEST_F(FrameTest, FadeInEndsAfterSixtyFrames) {
+    fadeInActive = true;
+    fadeFrames = 0;
+    heroPageOpen = true;
+    for (int i = 0; i < 59; ++i) drawFadeIn();
+    EXPECT_TRUE(heroPageOpen);
+    drawFadeIn();
+    EXPECT_FALSE(heroPageOpen);
+    EXPECT_EQ(fadeFrames, 60);
+    EXPECT_NEAR(glRecord.primitives.back().a, 1 - 59 / 60.0f, 1e-6);
+}
+
+TEST(Startup, ResolutionTableAndWindowPlacement) {
+    setStandinDesktop(1600, 900);
+    resetGlRecord();
+    // a missing settings file (the test's working directory has none) keeps
+    // full screen: the desktop size and the last table row
+    setupWindow();
+    EXPECT_EQ(glRecord.windowTitle, "Velmora 0.2.8v");
+    EXPECT_EQ(resolutionIndex, 7);
+    EXPECT_EQ(resolutionWidths[3], 768);
+    EXPECT_EQ(resolutionHeights[3], 1024);
+    EXPECT_EQ(resolutionWidths[7], 1600);
+    EXPECT_FLOAT_EQ(screenWidth, 1600);
+    EXPECT_EQ(glRecord.fullScreenCalls, 1);
+    setStandinDesktop(1920, 1080);
+    screenWidth = 1280;
+    screenHeight = 720;
+}
+
+}  // namespace

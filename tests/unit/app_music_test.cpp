@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "app/music.h"
+#include "fakes/fake_audio.h"
+#include "ui/settings.h"
+
+namespace {
+
+class MusicTest : public ::testing::Test {
+protected:
+    AudioStream* menu;
+    AudioStream* forest;
+    void SetUp() override {
+        fakeAudioReset();
+        menu = fakeAudioMakeStream("menu", 44100 * 60);
+        forest = fakeAudioMakeStream("forest", 44100 * 60);
+        volume = 0.5f;
+        musicCurrent = musicNext = nullptr;
+        musicFadeState = 0;
+        musicFadeVolume = musicFadeCount = musicFadeOutFrames = musicFadeInFrames = 0;
+        setMusic(menu);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) updateMusic();
+    }
+};
+
+TEST_F(MusicTest, SteadyStateFollowsTheVolumeAtOnce) {
+    frames(1);
+    EXPECT_TRUE(fakeAudioState(menu)->playing);
+    EXPECT_FLOAT_EQ(fakeAudioState(menu)->volume, 0.5f);
+    volume = 0.8f;
+    frames(1);
+    EXPECT_FLOAT_EQ(fakeAudioState(menu)->volume, 0.8f);
+}
+
+TEST_F(MusicTest, CrossfadeFadesOutThenInFromTheStart) {
+    frames(5);
+    fakeAudioAdvance(forest, 0);
+    fakeAudioState(forest)->position = 5000;
+    crossfadeMusic(forest, 120, 240);
+    EXPECT_TRUE(fakeAudioState(menu)->repeat);
+    frames(1);
+    EXPECT_FLOAT_EQ(fakeAudioState(menu)->volume, 0.5f);  // the first fade-out frame is at full volume
+    frames(118);
+    EXPECT_EQ(musicFadeState, 1);
+    frames(1);  // count reaches 0: the new track starts in the same call
+    EXPECT_EQ(musicFadeState, 2);
+    EXPECT_EQ(musicCurrent, forest);
+    EXPECT_EQ(fakeAudioState(forest)->position, 0);
+    EXPECT_TRUE(fakeAudioState(forest)->playing);
+    EXPECT_FLOAT_EQ(fakeAudioState(forest)->volume, 0.0f);
+    // the old track keeps playing at the last fade-out step
+    EXPECT_TRUE(fakeAudioState(menu)->playing);
+    EXPECT_NEAR(fakeAudioState(menu)->volume, 0.5f / 120, 1e-5);
+    frames(238);
+    EXPECT_EQ(musicFadeState, 2);
+    frames(1);
+    EXPECT_EQ(musicFadeState, 0);
+    EXPECT_FLOAT_EQ(musicFadeVolume, 0.5f);
+}
+
+TEST_F(MusicTest, CrossfadeDuringFadeInRestartsFromFullVolume) {
+    crossfadeMusic(forest, 120, 240);
+    frames(120 + 30);
+    ASSERT_EQ(musicFadeState, 2);
+    crossfadeMusic(menu, 120, 240);
+    frames(1);
+    EXPECT_FLOAT_EQ(fakeAudioState(forest)->volume, 0.5f);
+    EXPECT_EQ(musicFadeState, 1);
+}
+
+TEST_F(MusicTest, CrossfadeToTheCurrentTrackRestartsIt) {
+    frames(1);
+    fakeAudioState(menu)->position = 90000;
+    crossfadeMusic(menu, 120, 240);
+    frames(120);
+    EXPECT_EQ(musicCurrent, menu);
+    EXPECT_EQ(fakeAudioState(menu)->position, 0);
+}
+
+TEST_F(MusicTest, VolumeZeroIsSilentInEveryState) {
+    volume = 0;
+    crossfadeMusic(forest, 120, 240);
+    for (int i = 0; i < 400; ++i) {
+        updateMusic();
+        ASSERT_FLOAT_EQ(fakeAudioState(musicCurrent)->volume, 0.0f) << "frame " << i;
+    }
+}
+
+TEST_F(MusicTest, MissingStreamsAreHarmless) {
+    setMusic(nullptr);
+    frames(3);
+    crossfadeMusic(nullptr, 120, 240);
+    frames(400);
+    soundRain = nullptr;
+    keepRainLooping();
+    playInterfaceSound();
+    playStrikeSound(nullptr);
+    SUCCEED();
+}
+
+TEST_F(MusicTest, RainJumpsBack2000FramesBeforeItsEnd) {
+    soundRain = fakeAudioMakeStream("rain", 100000);
+    audioPlay(soundRain);
+    fakeAudioState(soundRain)->position = 97999;
+    keepRainLooping();
+    EXPECT_EQ(fakeAudioState(soundRain)->position, 97999);
+    fakeAudioState(soundRain)->position = 98000;
+    keepRainLooping();
+    EXPECT_EQ(fakeAudioState(soundRain)->position, 0);
+    soundRain = nullptr;
+}
+
+TEST_F(MusicTest, EffectSoundsRestartRules) {
+    AudioStream* strike = fakeAudioMakeStream("strike", 20000);
+    playStrikeSound(strike);
+    EXPECT_TRUE(fakeAudioState(strike)->playing);
+    EXPECT_EQ(fakeAudioState(strike)->position, 1000);
+    fakeAudioAdvance(strike, 5000);
+    playStrikeSound(strike);
+    EXPECT_EQ(fakeAudioState(strike)->position, 1000);
+    soundInterface = fakeAudioMakeStream("click", 20000);
+    fakeAudioState(soundInterface)->position = 700;
+    playInterfaceSound();
+    const FakeAudioCall* last = fakeAudioCall(fakeAudioCallCount() - 1);
+    const FakeAudioCall* before = fakeAudioCall(fakeAudioCallCount() - 2);
+    EXPECT_EQ(before->op, FAKE_AUDIO_SET_POSITION);  // rewound first, then played
+    EXPECT_EQ(before->frame, 0);
+    EXPECT_EQ(last->op, FAKE_AUDIO_PLAY);
+    soundInterface = nullptr;
+}
+
+}  // namespace
