@@ -9,6 +9,7 @@
 #include "app/music.h"
 #include "app/shell.h"
 #include "app/subsystems.h"
+#include "app/textures.h"
 #include "ui/settings.h"
 
 static void comma(JsonWriter& j) {
@@ -170,4 +171,6 @@ void dumpShellState(JsonWriter& j) {
     jsonBool(j, "musicMenuPlaying", audioIsPlaying(musicMenu));
     jsonBool(j, "musicCurrentIsMenu", musicCurrent == musicMenu);
     jsonBool(j, "audioDevice", audioDevice);
+    jsonInt(j, "textureSlots", textureSlotCount());
+    jsonInt(j, "texturesLoaded", texturesLoadedCount());
 }

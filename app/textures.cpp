@@ -61,6 +61,12 @@ TextureHandle textureOf(const char* path) {
 
 int textureSlotCount() { return slotCount; }
 
+int texturesLoadedCount() {
+    int n = 0;
+    for (int i = 0; i < slotCount; ++i) n += slotHandle[i] != 0;
+    return n;
+}
+
 void loadAllTextures() {
     const char* ui = "Res/interface/";
     addNumbered(ui, "potion_slot_", 1, 4);

@@ -9,3 +9,4 @@ void loadAllTextures();
 // for the second slot.
 TextureHandle textureOf(const char* path);
 int textureSlotCount();
+int texturesLoadedCount();  // slots whose picture could be loaded

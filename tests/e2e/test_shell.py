@@ -106,6 +106,24 @@ class ShellTest(unittest.TestCase):
         out = r.stdout.decode()
         self.assertRegex(out, r"timedemo: frames=60 seconds=[0-9.]+ fps=[0-9.]+ median_ms=[0-9.]+ p99_ms=[0-9.]+")
 
+    def test_without_an_audio_device_it_says_so_and_ends(self):
+        r = run_game(self.dir.path, ["--frames", "5"], self.x.display, audio="no-such-output")
+        self.assertEqual(r.returncode, 0)
+        expected = "Ошибка открытия AudioDevice. Нажмите любую клавишу для выхода..".encode("cp1251")
+        self.assertEqual(len(expected), 63)
+        self.assertEqual(r.stdout, expected)
+
+    def test_started_elsewhere_it_finds_its_data(self):
+        import tempfile
+        empty = tempfile.mkdtemp(prefix="velmora-elsewhere-")
+        dump = os.path.join(self.dir.path, "elsewhere.json")
+        r = run_game(empty, ["--frames", "2", "--dump", "2:" + dump], self.x.display)
+        os.rmdir(empty)
+        self.assertEqual(r.returncode, 0, r.stderr.decode(errors="replace"))
+        state = load_json(dump)
+        self.assertGreater(state["textureSlots"], 200)
+        self.assertEqual(state["texturesLoaded"], state["textureSlots"], "every start-up picture exists")
+
     def test_bad_option_is_refused(self):
         r = run_game(self.dir.path, ["--frames", "x"], self.x.display)
         self.assertEqual(r.returncode, 2)
