@@ -1,9 +1,26 @@
-// The town's shop, quests and chatter, not built yet.
+// The town's part of the state snapshot: the shop, the quests, the chatter
+// and the purchase notice. The purse itself is written with the bags.
+#include "app/snapshot.h"
 #include "app/subsystems.h"
+#include "rpg/quests.h"
+#include "rpg/shop.h"
+#include "story/chatter.h"
 
-void runNpcChatter() {}
-void runQuestWindow() {}
-void runShopWindow() {}
-void drawPurchaseNotice() {}
-bool letterboxWantedByTown() { return false; }
-void dumpTownState(JsonWriter&) {}
+void dumpTownState(JsonWriter& j) {
+    jsonIntArray(j, "shopItem", shopItem, SHOP_SLOTS);
+    jsonIntArray(j, "shopPrice", shopPrice, SHOP_SLOTS);
+    jsonBeginArray(j, "shopName");
+    for (int s = 0; s < SHOP_SLOTS; ++s) jsonText(j, nullptr, shopName[s].c_str());
+    jsonEndArray(j);
+    jsonIntArray(j, "shopRarity", shopRarity, SHOP_SLOTS);
+    jsonBool(j, "shopOpen", shopOpen);
+    jsonBool(j, "questWindowOpen", questWindowOpen);
+    jsonInt(j, "activeQuest", activeQuest);
+    jsonInt(j, "questOffered", questOffered);
+    jsonInt(j, "questProgress", questProgress);
+    jsonInt(j, "chatterSpeaker", chatterSpeaker);
+    jsonInt(j, "chatterLine", chatterLine);
+    jsonInt(j, "chatterFrames", chatterFrames);
+    jsonText(j, "lastBoughtName", lastBoughtName.c_str());
+    jsonInt(j, "boughtNoticeFrames", boughtNoticeFrames);
+}

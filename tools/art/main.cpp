@@ -12,6 +12,7 @@
 
 #include "manifest.h"
 #include "palette.h"
+#include "review.h"
 #include "text.h"
 
 namespace {
@@ -101,16 +102,105 @@ Image textSample() {
     return img;
 }
 
+// The game finds its files whatever the case of each folder name, but a
+// case-sensitive disk would split "Vuzude/" and "vuzude/" into two folders:
+// every folder is written the way it is first spelled in the manifest.
+std::vector<std::string> diskPaths(const std::vector<AssetEntry>& all) {
+    std::vector<std::pair<std::string, std::string>> seen;  // lower-case, first spelling
+    std::vector<std::string> out;
+    for (const AssetEntry& e : all) {
+        std::string path = e.path;
+        for (size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+            std::string folder = path.substr(0, slash), key = folder;
+            for (char& ch : key) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            auto it = std::find_if(seen.begin(), seen.end(), [&](const auto& s) { return s.first == key; });
+            if (it == seen.end())
+                seen.push_back({key, folder});
+            else
+                path.replace(0, slash, it->second);
+        }
+        out.push_back(path);
+    }
+    return out;
+}
+
+Image drawPath(const std::vector<AssetEntry>& all, const std::string& path) {
+    Image pic;
+    for (const AssetEntry& e : all)
+        if (path == e.path) drawEntry(e, pic);
+    return pic;
+}
+
+// A backdrop set as the game puts it together, in texture pixels (a quarter
+// of the screen): the sky from the far layer's top edge down one screen,
+// every layer with its bottom on the base line, shifted by its parallax at
+// the given point (0..1) of the level, then the scene tint.
+Image backdropScene(const std::vector<AssetEntry>& all, bool sky, std::vector<std::string> layers, double at,
+                    int tintPercent) {
+    const int W = 480, H = 270, base = H + 16, mapWidth = 6000;
+    Image scene = makeImage(W, H, {153, 153, 204, 255});
+    std::vector<Image> pics;
+    for (const std::string& l : layers) pics.push_back(drawPath(all, l));
+    if (sky && !pics.empty()) {
+        Image s = drawPath(all, "Res/interface/sky.png");
+        int top = base - pics[0].height;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                if (top + y >= 0 && top + y < H) putPixel(scene, x, top + y, getPixel(s, x * s.width / W, y * s.height / H));
+    }
+    for (const Image& p : pics) {
+        int shift = static_cast<int>(at * (p.width - W));
+        blit(scene, p, -shift, base - p.height);
+        (void)mapWidth;
+    }
+    for (Rgba& c : scene.pixels) c = {uint8_t(c.r * tintPercent / 100), uint8_t(c.g * tintPercent / 100), uint8_t(c.b * tintPercent / 100), 255};
+    return scene;
+}
+
+void writeScenes(const std::vector<AssetEntry>& all, const std::string& dir) {
+    struct Set { const char* name; bool sky; std::vector<std::string> layers; int tint; };
+    auto forest = [](int first) {
+        std::vector<std::string> l;
+        for (int i = first + 4; i >= first; --i) l.push_back("Res/interface/Forest_background_" + std::to_string(i) + ".png");
+        return l;
+    };
+    std::vector<Set> sets = {
+        {"forest_day", true, forest(1), 100},
+        {"forest_rain", false, forest(6), 60},
+        {"forest_autumn", true, forest(11), 100},
+        {"castle_1", true, {"Res/interface/Castle_background.png"}, 100},
+        {"castle_2", true, {"Res/interface/Castle_background_2.png"}, 100},
+        {"castle_3", true, {"Res/interface/Castle_background_3.png"}, 100},
+        {"hell", false, {"Res/interface/Hell_1.png", "Res/interface/Hell_3.png", "Res/interface/Hell_4.png"}, 100},
+    };
+    for (const Set& s : sets) {
+        Image a = backdropScene(all, s.sky, s.layers, 0.0, s.tint);
+        Image b = backdropScene(all, s.sky, s.layers, 1.0, s.tint);
+        Image both = makeImage(a.width * 2, a.height * 4 + 8, pal::PANEL[0]);
+        blit(both, scaleNearest(a, 2), 0, 0);
+        blit(both, scaleNearest(b, 2), 0, a.height * 2 + 8);
+        writePng(dir + "/scene_" + s.name + ".png", both);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool sheets = argc == 3 && std::strcmp(argv[1], "--sheets") == 0;
+    bool sheets = (argc == 3 || argc == 4) && std::strcmp(argv[1], "--sheets") == 0;
     if (argc != 2 && !sheets) {
-        std::fprintf(stderr, "usage: velmora_art GAME_DIR | velmora_art --sheets DIR\n");
+        std::fprintf(stderr, "usage: velmora_art GAME_DIR | velmora_art --sheets DIR [PATH-PART]\n");
         return 2;
     }
-    std::string dir = argv[argc - 1];
+    std::string dir = sheets ? argv[2] : argv[1];
     std::vector<AssetEntry> all = allAssets();
+    const std::vector<AssetEntry> everything = all;
+    if (argc == 4) {  // review only the pictures whose path contains PATH-PART
+        std::vector<AssetEntry> some;
+        for (const AssetEntry& e : all)
+            if (std::strstr(e.path, argv[3])) some.push_back(e);
+        all = some;
+    }
+    std::vector<std::string> paths = diskPaths(all);
     auto start = std::chrono::steady_clock::now();
 
     // Entries are independent, so two workers split them; each file's bytes
@@ -124,7 +214,7 @@ int main(int argc, char** argv) {
                 continue;
             }
             bool ok = sheets ? writePng(dir + "/" + sheetName(all[i].path), reviewSheet(all[i], pic))
-                             : writePng(dir + "/" + all[i].path, pic);
+                             : writePngLevel(dir + "/" + paths[i], pic, 3);
             if (!ok) {
                 std::fprintf(stderr, "velmora_art: cannot write %s\n", all[i].path);
                 failed[i] = 1;
@@ -137,7 +227,11 @@ int main(int argc, char** argv) {
     work(0, workers);
     for (std::thread& t : pool) t.join();
 
-    if (sheets) writePng(dir + "/text_sample.png", textSample());
+    if (sheets) {
+        writePng(dir + "/text_sample.png", textSample());
+        if (argc == 3 || std::strstr(argv[3], "ackground")) writeScenes(everything, dir);
+        if (argc == 3 || std::strstr(argv[3], "screen")) writeScreenMockups(everything, dir);
+    }
     int bad = 0;
     for (int f : failed) bad += f;
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -24,7 +24,13 @@ extern const int interfaceAssetCount;
 extern const AssetEntry characterAssets[];
 extern const int characterAssetCount;
 
-// Both tables, interface first.
+// Placeholders for figure sheets the characters' table does not list yet.
+extern const AssetEntry characterFallbackAssets[];
+extern const int characterFallbackAssetCount;
+
+// Interface first, then the characters, then the placeholders still needed;
+// a path is listed once (compared case-insensitively, as the game's data
+// tree is).
 std::vector<AssetEntry> allAssets();
 
 // A plainly unfinished sheet: every cell boxed, crossed and numbered.

@@ -140,3 +140,57 @@ void ornateFrame(Image& img, int x, int y, int w, int h) {
         fillRect(img, cx[k] + 2, cy[k] + 4, 3, 1, pal::GOLD[0]);
     }
 }
+
+int valueNoise1(int x, int period, int seed) {
+    int cell = x >= 0 ? x / period : (x - period + 1) / period;
+    int t = (x - cell * period) * 256 / period;  // 0..255
+    int a = static_cast<int>(hash3(cell, 0, seed) & 255);
+    int b = static_cast<int>(hash3(cell + 1, 0, seed) & 255);
+    int s = t * t * (768 - 2 * t) / 65536;  // smoothstep on 0..256
+    return a + (b - a) * s / 256;
+}
+
+int ridgeNoise(int x, int period, int seed) {
+    return (valueNoise1(x, period, seed) * 3 + valueNoise1(x, std::max(2, period / 3), seed + 17)) / 4;
+}
+
+int bayer4(int x, int y) {
+    static const int m[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    return m[y & 3][x & 3];
+}
+
+void paintPart(Image& dst, const Image& mask, const Rgba* ramp) {
+    Image before = dst;
+    for (int y = 0; y < mask.height; ++y) {
+        int x = 0;
+        while (x < mask.width) {
+            if (!solid(mask, x, y)) {
+                ++x;
+                continue;
+            }
+            int start = x;
+            while (x < mask.width && solid(mask, x, y)) ++x;
+            int len = x - start;
+            for (int i = start; i < x; ++i) {
+                int rel = (i - start) * 100 / std::max(1, len);
+                Rgba c = rel < 30 ? ramp[2] : rel < 82 ? ramp[1] : ramp[0];
+                bool edgeL = i == start || !solid(mask, i, y - 1);
+                bool edgeR = i == x - 1 || !solid(mask, i, y + 1);
+                if (edgeL && rel < 50) c = ramp[3];
+                else if (edgeR && rel >= 50) c = ramp[0];
+                bool boundary = !solid(mask, i - 1, y) || !solid(mask, i + 1, y) || !solid(mask, i, y - 1) ||
+                                !solid(mask, i, y + 1);
+                if (boundary && getPixel(before, i, y).a > 127) {
+                    // which side is open decides whether this edge is over
+                    // another part (dark seam) or free
+                    bool overOther = (!solid(mask, i + 1, y) && getPixel(before, i + 1, y).a > 127) ||
+                                     (!solid(mask, i, y + 1) && getPixel(before, i, y + 1).a > 127) ||
+                                     (!solid(mask, i - 1, y) && getPixel(before, i - 1, y).a > 127) ||
+                                     (!solid(mask, i, y - 1) && getPixel(before, i, y - 1).a > 127);
+                    if (overOther) c = pal::OUTLINE;
+                }
+                putPixel(dst, i, y, c);
+            }
+        }
+    }
+}

@@ -38,3 +38,17 @@ void ornateFrame(Image& img, int x, int y, int w, int h);
 
 Rgba mix(Rgba a, Rgba b, int t256);  // t256 = 0 gives a, 256 gives b
 Rgba darken(Rgba c, int percent);
+
+// Smooth 1D noise 0..255: hashed lattice points every `period` pixels,
+// joined by a smoothstep; integer only, so identical everywhere.
+int valueNoise1(int x, int period, int seed);
+// Two octaves of the above, 0..255, for skylines and hill lines.
+int ridgeNoise(int x, int period, int seed);
+// Ordered 4x4 dither threshold 0..15 (for stepped sky bands).
+int bayer4(int x, int y);
+
+// Paints one part of a figure: the opaque pixels of `mask`, shaded across
+// each row (light on the left, shadow on the right, rims at the edges).
+// Where the part's edge lies over pixels already painted, a dark line is
+// drawn instead of the rim, so overlapping parts stay apart.
+void paintPart(Image& dst, const Image& mask, const Rgba* ramp);

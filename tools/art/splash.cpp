@@ -215,7 +215,7 @@ void makeStudioSplash(Image& out) {
 void makeCursor(Image& out) {
     static const char* rows[12] = {
         "O...........", "OO..........", "OHO.........", "OHGO........", "OHGGO.......", "OHGGGO......",
-        "OHGGDDO.....", "OHGGDDdO....", "OHGOODdO....", "OHO.ODdO....", "OO...ODdO...", ".....OOO....",
+        "OHGGGDO.....", "OHGGDDDO....", "OHGDDOOOO...", "OHDOO.......", "OOO.........", "O...........",
     };
     for (int y = 0; y < 12; ++y)
         for (int x = 0; x < 12; ++x) {

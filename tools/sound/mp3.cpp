@@ -20,7 +20,7 @@ std::mutex setupLock;
 
 }  // namespace
 
-std::vector<unsigned char> encodeMp3(const Stereo& s, int kbps) {
+std::vector<unsigned char> encodeMp3(const Stereo& s, int vbrQuality) {
     lame_t lame;
     {
         std::lock_guard<std::mutex> guard(setupLock);
@@ -30,8 +30,10 @@ std::vector<unsigned char> encodeMp3(const Stereo& s, int kbps) {
         lame_set_out_samplerate(lame, RATE);
         lame_set_num_channels(lame, 2);
         lame_set_mode(lame, JOINT_STEREO);
-        lame_set_VBR(lame, vbr_off);
-        lame_set_brate(lame, kbps);
+        // Variable bit rate: better sound per byte than a constant rate, and
+        // faster to encode. libmpg123 still seeks it to the exact frame.
+        lame_set_VBR(lame, vbr_mtrh);
+        lame_set_VBR_quality(lame, (float)vbrQuality);
         lame_set_quality(lame, 2);
         lame_set_bWriteVbrTag(lame, 1);
         lame_set_write_id3tag_automatic(lame, 0);

@@ -7,4 +7,5 @@
 
 #include "synth.h"
 
-std::vector<unsigned char> encodeMp3(const Stereo& s, int kbps);
+// vbrQuality is LAME's -V scale: 0 best .. 9 smallest.
+std::vector<unsigned char> encodeMp3(const Stereo& s, int vbrQuality);

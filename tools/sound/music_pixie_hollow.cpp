@@ -47,38 +47,39 @@ Stereo renderPixieHollow() {
     append(boxNotes, notes(MELODY_C, c, BEATS));
     play(song, box, boxNotes);
 
-    Part flutePart{flute(), 0.22f, -0.15f, 0.3f, 0.92f};
+    Part flutePart{flute(), 0.30f, -0.15f, 0.3f, 0.92f};
     std::vector<Note> fluteNotes = transposed(notes(MELODY_B, b, BEATS), -12);
-    append(fluteNotes, notes(COUNTER_A, a2, BEATS));
     append(fluteNotes, transposed(notes(MELODY_C, c, BEATS), -12));
     play(song, flutePart, fluteNotes);
+    Part counter{flute(), 0.20f, -0.3f, 0.3f, 0.92f};
+    play(song, counter, notes(COUNTER_A, a2, BEATS));
 
     // While the flute sings B, the music box answers with a chime per bar.
     play(song, Part{musicBox(), 0.12f, 0.45f, 0.5f}, arpeggio(partB, "..2...", 0.5, 74, 0.7f));
 
-    Part harpPart{harp(), 0.20f, -0.3f, 0.3f};
+    Part harpPart{harp(), 0.25f, -0.3f, 0.3f};
     play(song, harpPart, arpeggio(harmony, "012321", 0.5, 53, 0.75f));
 
     Part stringPart{strings(), 0.07f, 0.25f, 0.4f};
     play(song, stringPart, held(secondHalf, 57, 0.8f));
 
-    Part bass{triangleBass(), 0.32f, 0.0f, 0.1f, 0.9f};
+    Part bass{triangleBass(), 0.18f, 0.0f, 0.1f, 0.9f};
     play(song, bass, bassLine(harmony, "R---F-", 0.5, 41, 0.85f));
 
     // Light percussion: a shaker on the quavers, a soft tick on beats two
     // and three, a finger cymbal at the start of every phrase.
     std::string shaker = repeat("x.o.x.o.x.o.", 32);
-    playDrum(song, Drum::Shaker, hits(shaker.c_str(), 0.0, 0.25), 0.10f, 0.35f, 0.2f);
+    playDrum(song, Drum::Shaker, hits(shaker, 0.0, 0.25), 0.30f, 0.35f, 0.2f);
     std::string ticks = repeat("....o...o...", 16);
-    playDrum(song, Drum::Rim, hits(ticks.c_str(), a2, 0.25), 0.06f, -0.2f, 0.3f);
+    playDrum(song, Drum::Rim, hits(ticks, a2, 0.25), 0.30f, -0.2f, 0.3f);
     std::string kick = repeat("o...........", 16);
-    playDrum(song, Drum::Kick, hits(kick.c_str(), a2, 0.25), 0.18f, 0.0f, 0.0f);
+    playDrum(song, Drum::Kick, hits(kick, a2, 0.25), 0.25f, 0.0f, 0.0f);
     Part cymbal{musicBox(), 0.07f, 0.5f, 0.6f};
-    cymbal.voice.fmRatio = 5.3f;
+    cymbal.voice.fmRatio = 3.5f;
     cymbal.voice.fmIndex = 3.0f;
     cymbal.voice.decay = 2.0f;
     std::vector<Note> chimes;
-    for (int bar = 0; bar < 32; bar += 4) chimes.push_back({song.bar(bar), 1.0, 96, 0.8f});
+    for (int bar = 0; bar < 32; bar += 4) chimes.push_back({song.bar(bar), 1.0, 91, 0.8f});
     play(song, cymbal, chimes);
 
     return finish(song, ReverbSettings{0.82f, 0.45f, 1.0f});

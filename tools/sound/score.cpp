@@ -57,7 +57,8 @@ bool onBarLine(double beats, int beatsPerBar) {
 
 }  // namespace
 
-std::vector<Note> notes(const char* text, double startBeat, int beatsPerBar) {
+std::vector<Note> notes(const std::string& score, double startBeat, int beatsPerBar) {
+    const char* text = score.c_str();
     std::vector<Note> out;
     double beat = 0.0, len = 1.0;
     const char* p = text;
@@ -122,7 +123,8 @@ const std::vector<int>& qualityTones(const std::string& q, const char* text, con
 
 }  // namespace
 
-std::vector<Chord> chords(const char* text, double startBeat, int beatsPerBar) {
+std::vector<Chord> chords(const std::string& score, double startBeat, int beatsPerBar) {
+    const char* text = score.c_str();
     std::vector<Chord> out;
     const char* p = text;
     double barStart = 0.0;
@@ -180,10 +182,10 @@ std::vector<Chord> chords(const char* text, double startBeat, int beatsPerBar) {
     return out;
 }
 
-std::vector<Hit> hits(const char* grid, double startBeat, double stepBeats) {
+std::vector<Hit> hits(const std::string& grid, double startBeat, double stepBeats) {
     std::vector<Hit> out;
     int step = 0;
-    for (const char* p = grid; *p; p++) {
+    for (const char* p = grid.c_str(); *p; p++) {
         float v = 0.0f;
         switch (*p) {
         case 'X': v = 1.0f; break;
@@ -259,17 +261,17 @@ std::vector<Note> bassLine(const std::vector<Chord>& cs, const char* pattern, do
     std::vector<Note> out;
     int n = (int)std::strlen(pattern);
     long first = std::lround(firstBeat(cs) / step), last = std::lround(lastBeat(cs) / step);
-    const Chord* previous = nullptr;
+    const Chord* sounding = nullptr;  // the chord of the note still held, if any
     for (long k = first; k < last; k++) {
         char symbol = pattern[k % n];
         double beat = k * step;
         const Chord* c = chordAt(cs, beat);
         if (!c) continue;
-        if (symbol == '-' && c == previous && !out.empty()) {
+        if (symbol == '-' && c == sounding) {
             out.back().length += step;
             continue;
         }
-        previous = c;
+        sounding = nullptr;
         int bass = low + ((c->bass - low) % 12 + 12) % 12;
         int root = low + ((c->root - low) % 12 + 12) % 12;
         int pitch;
@@ -282,6 +284,7 @@ std::vector<Note> bassLine(const std::vector<Chord>& cs, const char* pattern, do
         default: continue;
         }
         out.push_back({beat, step, pitch, velocity});
+        sounding = c;
     }
     return out;
 }
@@ -310,11 +313,16 @@ void play(Song& song, const Part& part, const std::vector<Note>& ns) {
 }
 
 void playDrum(Song& song, Drum drum, const std::vector<Hit>& hs, float gain, float pan, float reverb, double pitchHz) {
-    for (const Hit& h : hs) {
-        long start = song.frameAt(h.beat);
-        std::vector<float> mono = renderDrum(drum, h.velocity, pitchHz, hashSeed((uint32_t)drum + 1, (uint32_t)start));
-        mixMono(song.dry, mono, start, gain, pan);
-        if (reverb > 0.0f) mixMono(song.send, mono, start, gain * reverb, pan);
+    // A few takes of the hit, used in turn: the noise differs from hit to
+    // hit without rendering every one of hundreds of hats.
+    const int TAKES = 4;
+    std::vector<float> takes[TAKES];
+    for (int k = 0; k < TAKES; k++) takes[k] = renderDrum(drum, 1.0f, pitchHz, hashSeed((uint32_t)drum + 1, (uint32_t)k));
+    for (size_t i = 0; i < hs.size(); i++) {
+        const std::vector<float>& take = takes[i % TAKES];
+        long start = song.frameAt(hs[i].beat);
+        mixMono(song.dry, take, start, gain * hs[i].velocity, pan);
+        if (reverb > 0.0f) mixMono(song.send, take, start, gain * hs[i].velocity * reverb, pan);
     }
 }
 

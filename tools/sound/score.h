@@ -36,9 +36,9 @@ struct Hit {
     float velocity;
 };
 
-std::vector<Note> notes(const char* text, double startBeat, int beatsPerBar);
-std::vector<Chord> chords(const char* text, double startBeat, int beatsPerBar);
-std::vector<Hit> hits(const char* grid, double startBeat, double stepBeats);
+std::vector<Note> notes(const std::string& text, double startBeat, int beatsPerBar);
+std::vector<Chord> chords(const std::string& text, double startBeat, int beatsPerBar);
+std::vector<Hit> hits(const std::string& grid, double startBeat, double stepBeats);
 std::string repeat(const std::string& text, int times);
 
 // Chord tones laid out close together within an octave from `low` upwards,

@@ -16,11 +16,41 @@ void Stereo::add(long frame, float l, float r) {
     right[frame] += r;
 }
 
-void mixMono(Stereo& dst, const std::vector<float>& mono, long start, float gain, float pan) {
+void panGains(float pan, float& left, float& right) {
     double angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0) * PI / 4.0;
-    float gl = gain * (float)std::cos(angle) * (float)std::sqrt(2.0);
-    float gr = gain * (float)std::sin(angle) * (float)std::sqrt(2.0);
-    for (size_t i = 0; i < mono.size(); i++) dst.add(start + (long)i, mono[i] * gl, mono[i] * gr);
+    left = (float)(std::cos(angle) * std::sqrt(2.0));
+    right = (float)(std::sin(angle) * std::sqrt(2.0));
+}
+
+void mixMono(Stereo& dst, const std::vector<float>& mono, long start, float gain, float pan) {
+    float gl, gr;
+    panGains(pan, gl, gr);
+    gl *= gain;
+    gr *= gain;
+    long n = dst.frames(), count = (long)mono.size();
+    if (n == 0) return;
+    long i = 0;
+    while (i < count) {
+        long frame = start + i;
+        if (dst.loop) {
+            frame %= n;
+            if (frame < 0) frame += n;
+        } else if (frame < 0) {
+            i = -start;
+            continue;
+        } else if (frame >= n) {
+            break;
+        }
+        long span = std::min(count - i, n - frame);
+        float* l = &dst.left[frame];
+        float* r = &dst.right[frame];
+        const float* m = &mono[i];
+        for (long k = 0; k < span; k++) {
+            l[k] += m[k] * gl;
+            r[k] += m[k] * gr;
+        }
+        i += span;
+    }
 }
 
 void mixStereo(Stereo& dst, const Stereo& src, long start, float gain) {
@@ -46,18 +76,13 @@ uint32_t hashSeed(uint32_t a, uint32_t b) {
 
 double midiToHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
 
-namespace {
-
-constexpr int TABLE = 4096;
-
-const std::vector<float>& sineTable() {
-    static const std::vector<float> table = [] {
-        std::vector<float> t(TABLE + 1);
-        for (int i = 0; i <= TABLE; i++) t[i] = (float)std::sin(2.0 * PI * i / TABLE);
-        return t;
-    }();
+const float* const sineTable = [] {
+    static float table[SINE_TABLE + 1];
+    for (int i = 0; i <= SINE_TABLE; i++) table[i] = (float)std::sin(2.0 * PI * i / SINE_TABLE);
     return table;
-}
+}();
+
+namespace {
 
 // The polyBLEP residual that rounds off a jump of the naive waveform.
 double polyBlep(double t, double dt) {
@@ -75,14 +100,6 @@ double polyBlep(double t, double dt) {
 double wrap01(double x) { return x - std::floor(x); }
 
 }  // namespace
-
-float sine01(double phase) {
-    const std::vector<float>& t = sineTable();
-    double x = wrap01(phase) * TABLE;
-    int i = (int)x;
-    float f = (float)(x - i);
-    return t[i] + (t[i + 1] - t[i]) * f;
-}
 
 float Osc::next(Wave wave, double hz, float duty) {
     double dt = std::min(hz / RATE, 0.5);
@@ -182,12 +199,18 @@ std::vector<float> renderNote(const Voice& v, double hz, double seconds, float v
         for (int k = 0; k < harmonics; k++) harmAmp[k] /= sum;
     }
 
+    double f = hz;
     for (long i = 0; i < (long)out.size(); i++) {
         if (i < attack) {
             level = (double)i / attack * (v.sustain + (1.0 - v.sustain) * excess);
         } else {
             excess *= decayCoef;
             level = v.sustain + (1.0 - v.sustain) * excess;
+            // A note that has died away on its own needs no more samples.
+            if (v.sustain == 0.0f && level < 1e-4) {
+                out.resize(i);
+                break;
+            }
         }
         if (i == hold) gateLevel = level;
         if (i >= hold) {
@@ -195,11 +218,14 @@ std::vector<float> renderNote(const Voice& v, double hz, double seconds, float v
             level = gateLevel * r * r * r;
         }
 
-        double t = (double)i / RATE;
-        double f = hz;
-        if (v.vibrato > 0.0f) {
-            double fade = std::clamp((t - v.vibratoDelay) / 0.4, 0.0, 1.0);
-            f *= std::pow(2.0, v.vibrato * fade * sine01(v.vibratoRate * t) / 12.0);
+        // Pitch and filter move slowly; refreshing them every 16 samples is plenty.
+        if ((i & 15) == 0) {
+            if (v.vibrato > 0.0f) {
+                double t = (double)i / RATE;
+                double fade = std::clamp((t - v.vibratoDelay) / 0.4, 0.0, 1.0);
+                f = hz * std::exp2(v.vibrato * fade * sine01(v.vibratoRate * t) / 12.0);
+            }
+            if (filtered) filter.set(v.cutoff + v.cutoffEnv * excess, v.resonance);
         }
 
         double s;
@@ -209,10 +235,17 @@ std::vector<float> renderNote(const Voice& v, double hz, double seconds, float v
             s = sine01(a.phase + m / (2.0 * PI));
             a.phase = wrap01(a.phase + f / RATE);
         } else if (v.wave == Wave::Pluck) {
+            // sin((k+1)x) = 2 cos(x) sin(kx) - sin((k-1)x): every harmonic
+            // from one table look-up pair.
+            double s1 = sine01(a.phase), c2 = 2.0 * sine01(a.phase + 0.25);
+            double prev = 0.0, cur = s1;
             s = 0.0;
             for (int k = 0; k < harmonics; k++) {
-                s += harmAmp[k] * sine01(a.phase * (k + 1));
+                s += harmAmp[k] * cur;
                 harmAmp[k] *= harmCoef[k];
+                double next = c2 * cur - prev;
+                prev = cur;
+                cur = next;
             }
             a.phase = wrap01(a.phase + f / RATE);
         } else {
@@ -220,10 +253,7 @@ std::vector<float> renderNote(const Voice& v, double hz, double seconds, float v
             if (v.detune > 0.0f) s = 0.6 * (s + b.next(v.wave, f * detuneRatio, v.duty));
         }
 
-        if (filtered) {
-            if ((i & 15) == 0) filter.set(v.cutoff + v.cutoffEnv * excess, v.resonance);
-            s = filter.low((float)s);
-        }
+        if (filtered) s = filter.low((float)s);
         out[i] = (float)(s * level * velocity);
     }
     return out;
@@ -275,7 +305,7 @@ std::vector<float> renderDrum(Drum d, float velocity, double pitchHz, uint32_t s
         float w = noise.next();
         switch (d) {
         case Drum::Kick: {
-            double hz = 48.0 + 130.0 * decayEnv(t, 0.028);
+            double hz = 55.0 + 120.0 * decayEnv(t, 0.028);
             s = osc.next(Wave::Sine, hz, 0.5f) * decayEnv(t, 0.16);
             s += lp.low(w) * decayEnv(t, 0.004) * 0.8;
             s = std::tanh(1.6 * s) / std::tanh(1.6);
@@ -395,7 +425,7 @@ Stereo reverb(const Stereo& send, const ReverbSettings& s) {
     float feedback = 0.7f + 0.28f * s.room;
     float damp = 0.4f * s.damp;
     float wet1 = 0.5f + s.width * 0.5f, wet2 = (1.0f - s.width) * 0.5f;
-    const float inputGain = 0.03f;
+    const float inputGain = 0.015f;
 
     auto step = [&](long j, bool keep) {
         float x = (send.left[j] + send.right[j]) * inputGain;

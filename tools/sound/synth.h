@@ -21,7 +21,9 @@ struct Stereo {
     void add(long frame, float l, float r);
 };
 
-// Adds a mono signal at `start` with a gain and a constant-power pan (-1 left .. 1 right).
+// Constant-power pan, -1 left .. 1 right: the centre keeps unit gain.
+void panGains(float pan, float& left, float& right);
+// Adds a mono signal at `start` with a gain and a pan.
 void mixMono(Stereo& dst, const std::vector<float>& mono, long start, float gain, float pan);
 void mixStereo(Stereo& dst, const Stereo& src, long start, float gain);
 
@@ -34,7 +36,18 @@ struct Noise {
 uint32_t hashSeed(uint32_t a, uint32_t b);
 
 double midiToHz(double midi);
-float sine01(double phase);  // sin(2 pi phase) from a table, phase in cycles
+
+// sin(2 pi phase) from a table, phase in cycles: the inner loop of nearly
+// every sound, so it is kept inline.
+constexpr int SINE_TABLE = 4096;
+extern const float* const sineTable;  // SINE_TABLE + 1 entries
+inline float sine01(double phase) {
+    double x = (phase - (double)(long long)phase) * SINE_TABLE;
+    if (x < 0.0) x += SINE_TABLE;
+    int i = (int)x;
+    float f = (float)(x - i);
+    return sineTable[i] + (sineTable[i + 1] - sineTable[i]) * f;
+}
 
 enum class Wave { Sine, Triangle, Square, Saw, Bell, Pluck };
 

@@ -17,7 +17,7 @@ double rad(double deg) { return deg * PI / 180.0; }
 // The light: from the upper left and somewhat from the viewer.
 const double LX = -0.5298, LY = -0.5298, LZ = 0.6623;
 
-int litStep(double l) { return l > 0.74 ? 3 : l > 0.36 ? 2 : l > -0.06 ? 1 : 0; }
+int litStep(double l) { return l > 0.8 ? 3 : l > 0.46 ? 2 : l > 0.0 ? 1 : 0; }
 
 struct Mask {
     int x0 = 0, y0 = 0, w = 0, h = 0;
@@ -44,7 +44,9 @@ Mask makeMask(const Canvas& c, double minX, double minY, double maxX, double max
 // covers, then its own pixels.
 void commit(Canvas& c, const Mask& m, const Paint& p) {
     if (p.shadow) {
-        std::vector<unsigned char> done(static_cast<size_t>(c.w) * c.h, 0);
+        // the shadow reaches one pixel past the shape's box, right and down
+        int dw = m.w + 1;
+        std::vector<unsigned char> done(static_cast<size_t>(dw) * (m.h + 1), 0);
         for (int y = m.y0; y < m.y0 + m.h; ++y)
             for (int x = m.x0; x < m.x0 + m.w; ++x) {
                 if (!m.in(x, y)) continue;
@@ -52,9 +54,10 @@ void commit(Canvas& c, const Mask& m, const Paint& p) {
                 for (int k = 0; k < 2; ++k) {
                     int qx = nx[k], qy = ny[k];
                     if (m.in(qx, qy) || !filled(c, qx, qy)) continue;
+                    size_t d = static_cast<size_t>(qy - m.y0) * dw + (qx - m.x0);
+                    if (done[d]) continue;
+                    done[d] = 1;
                     size_t i = static_cast<size_t>(qy) * c.w + qx;
-                    if (done[i]) continue;
-                    done[i] = 1;
                     c.step[i] = static_cast<signed char>(std::max(0, c.step[i] - 1));
                 }
             }
@@ -369,7 +372,7 @@ Skel solve(const Build& b, const Pose& p, Vec origin, bool flip) {
 }
 
 void trail(Canvas& c, const Skel& s, Vec centre, double r, double fromDeg, double toDeg, double width,
-           const Rgba* ramp) {
+           const Rgba* ramp, double squash) {
     int n = std::max(2, static_cast<int>(std::fabs(toDeg - fromDeg) / 2.0));
     Paint p = flat(ramp);
     for (int i = 0; i <= n; ++i) {
@@ -377,6 +380,7 @@ void trail(Canvas& c, const Skel& s, Vec centre, double r, double fromDeg, doubl
         double a = fromDeg + (toDeg - fromDeg) * t;
         double w = width * (0.25 + 0.75 * t);
         Vec d = limbDir(a);
+        d.y *= squash;
         Vec outer = s.at(centre + d * (r - 0.5));
         Vec inner = s.at(centre + d * (r - w));
         Vec mid = s.at(centre + d * (r - w * 0.45));
@@ -392,16 +396,45 @@ void trail(Canvas& c, const Skel& s, Vec centre, double r, double fromDeg, doubl
 
 Vec paintOrigin(int w, int h) { return {w / 2.0, static_cast<double>(h)}; }
 
-Image resolve(const Canvas& c) {
-    Image img = makeImage(c.w, c.h);
-    for (int y = 0; y < c.h; ++y)
+// Colours of canvas rows [top, top + h) as an image h rows tall.
+Image resolveRows(const Canvas& c, int top, int h) {
+    Image img = makeImage(c.w, h);
+    for (int y = 0; y < h; ++y) {
+        int sy = y + top;
+        if (sy < 0 || sy >= c.h) continue;
         for (int x = 0; x < c.w; ++x) {
-            size_t i = static_cast<size_t>(y) * c.w + x;
+            size_t i = static_cast<size_t>(sy) * c.w + x;
             if (!c.ramp[i]) continue;
             int s = c.step[i];
-            img.pixels[i] = s < 0 ? pal::OUTLINE : c.ramp[i][std::min(3, s)];
+            img.pixels[static_cast<size_t>(y) * c.w + x] = s < 0 ? pal::OUTLINE : c.ramp[i][std::min(3, s)];
         }
+    }
     return img;
+}
+
+Image resolve(const Canvas& c) { return resolveRows(c, 0, c.h); }
+
+// The one-pixel outline: every clear pixel touching an opaque one (four
+// neighbours) takes the outline colour. Same rule as the shared helper, but
+// reading the pixel array directly, which matters at hundreds of cells.
+void outline(Image& img) {
+    int w = img.width, h = img.height;
+    std::vector<unsigned char> solid(img.pixels.size());
+    for (size_t i = 0; i < solid.size(); ++i) solid[i] = img.pixels[i].a > 127;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            size_t i = static_cast<size_t>(y) * w + x;
+            if (img.pixels[i].a != 0) continue;
+            if ((x > 0 && solid[i - 1]) || (x + 1 < w && solid[i + 1]) || (y > 0 && solid[i - w]) ||
+                (y + 1 < h && solid[i + w]))
+                img.pixels[i] = pal::OUTLINE;
+        }
+}
+
+// Lays the opaque pixels of `top` over `base` (same size).
+void over(Image& base, const Image& top) {
+    for (size_t i = 0; i < base.pixels.size(); ++i)
+        if (top.pixels[i].a) base.pixels[i] = top.pixels[i];
 }
 
 Image renderFrame(int w, int h, int frame, const PaintFn& fn, const FrameStyle& style) {
@@ -417,12 +450,12 @@ Image renderFrame(int w, int h, int frame, const PaintFn& fn, const FrameStyle& 
                 lowest = y;
     // the outline under the soles is the bottom row
     int shift = lowest < 0 ? -h / 2 : (h - 2 - static_cast<int>(std::lround(style.lift))) - lowest;
-    Image back = resolve(L.back), body = resolve(L.body), front = resolve(L.front);
-    Image cellBody = cropImage(body, 0, -shift, w, h);
-    addOutline(cellBody, pal::OUTLINE);
-    Image out = cropImage(back, 0, -shift, w, h);
-    blit(out, cellBody, 0, 0);
-    blit(out, cropImage(front, 0, -shift, w, h), 0, 0);
+    if (style.late) style.late(L, shift);
+    Image body = resolveRows(L.body, -shift, h);
+    outline(body);
+    Image out = resolveRows(L.back, -shift, h);
+    over(out, body);
+    over(out, resolveRows(L.front, -shift, h));
     return out;
 }
 
@@ -433,7 +466,8 @@ void buildSheet(Image& out, int cols, int rows, const std::function<Image(int)>&
         int col = n % cols, row = rows - 1 - n / cols;
         for (int y = 0; y < ch && y < img.height; ++y)
             for (int x = 0; x < cw && x < img.width; ++x)
-                putPixel(out, col * cw + x, row * ch + y, getPixel(img, x, y));
+                out.pixels[static_cast<size_t>(row * ch + y) * out.width + col * cw + x] =
+                    img.pixels[static_cast<size_t>(y) * img.width + x];
     }
 }
 

@@ -143,8 +143,10 @@ Skel solve(const Build& b, const Pose& p, Vec origin, bool flip);
 // The swoosh a swung blade leaves: a crescent about local point `centre`
 // whose outer edge has radius r, running between two limb angles and
 // thickening toward `toDeg`, where the blade is now.
+// `squash` flattens the arc vertically, for a blow swept level with the
+// ground.
 void trail(Canvas& c, const Skel& s, Vec centre, double r, double fromDeg, double toDeg, double width,
-           const Rgba* ramp);
+           const Rgba* ramp, double squash = 1.0);
 
 // ---------------------------------------------------------------- frames
 // One frame is painted on three layers: `back` (behind the body, no
@@ -156,13 +158,17 @@ struct Layers {
 using PaintFn = std::function<void(Layers& L, int frame)>;
 
 struct FrameStyle {
-    bool stand = true;   // move the figure so its lowest body pixel's outline is the bottom row
-    double lift = 0;     // ...or that many pixels above it
+    double lift = 0;  // pixels between the outline under the lowest body pixel and the bottom row
+    // Painted after the figure has been stood on the floor, for things placed
+    // in the cell itself (a beam at a fixed height, dust on the floor): a
+    // point at cell row y is canvas row y - shift.
+    std::function<void(Layers& L, int shift)> late;
 };
 
 // Paints frame `frame` of a character into a w x h cell image. The painter
 // works in a canvas twice as tall as the cell with the hip placed at
-// `origin()` below; standing then moves everything up or down as a whole.
+// `paintOrigin()`; the figure is then moved up or down as a whole so that
+// the outline under its lowest body pixel is the cell's bottom row.
 Image renderFrame(int w, int h, int frame, const PaintFn& fn, const FrameStyle& style);
 Vec paintOrigin(int w, int h);  // where painters put the hip
 
@@ -172,5 +178,7 @@ void buildSheet(Image& out, int cols, int rows, const std::function<Image(int)>&
 
 // Colours of a canvas; step -1 is the outline colour.
 Image resolve(const Canvas& c);
+// Adds the one-pixel dark outline round everything opaque.
+void outline(Image& img);
 
 }  // namespace rig

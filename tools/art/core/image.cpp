@@ -133,7 +133,17 @@ static void makeParents(const std::string& path) {
         if (path[i] == '/') mkdir(path.substr(0, i).c_str(), 0755);
 }
 
-bool writePng(const std::string& path, const Image& img) {
+static bool writePngWith(const std::string& path, const Image& img, int level, int filters);
+
+bool writePng(const std::string& path, const Image& img) { return writePngWith(path, img, 9, -1); }
+
+// Pixel art compresses well with the plain "sub" filter, and trying every
+// filter on every row costs more time than it saves bytes.
+bool writePngLevel(const std::string& path, const Image& img, int level) {
+    return writePngWith(path, img, level, PNG_FILTER_SUB);
+}
+
+static bool writePngWith(const std::string& path, const Image& img, int level, int filters) {
     makeParents(path);
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
@@ -147,7 +157,8 @@ bool writePng(const std::string& path, const Image& img) {
     png_init_io(png, f);
     png_set_IHDR(png, info, img.width, img.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, 9);
+    png_set_compression_level(png, level);
+    if (filters >= 0) png_set_filter(png, PNG_FILTER_TYPE_BASE, filters);
     png_write_info(png, info);
     for (int y = 0; y < img.height; ++y)
         png_write_row(png, reinterpret_cast<png_const_bytep>(&img.pixels[static_cast<size_t>(y) * img.width]));

@@ -43,4 +43,7 @@ Image cropImage(const Image& src, int x, int y, int w, int h);
 // Writes an 8-bit RGBA PNG; the bytes depend only on the pixels, so repeated
 // builds produce identical files. Creates missing parent folders.
 bool writePng(const std::string& path, const Image& img);
+// The same with a chosen zlib level (1 fast .. 9 smallest); still
+// byte-identical for identical pixels and level.
+bool writePngLevel(const std::string& path, const Image& img, int level);
 bool readPng(const std::string& path, Image& img);

@@ -1,0 +1,442 @@
+// The enemy tables, creation from markers, the depth sort, the steps every
+// kind shares and the per-frame pass that interleaves them with the heroine.
+#include "enemies/enemy.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/frame.h"
+#include "app/input.h"
+#include "app/music.h"
+#include "app/subsystems.h"
+#include "app/textures.h"
+#include "enemies/attacks.h"
+#include "enemies/enemy_internal.h"
+#include "effects/damage_numbers.h"
+#include "effects/particles.h"
+#include "player/player.h"
+#include "world/collision.h"
+#include "world/level.h"
+
+EnemyRecord skeletons[SKELETON_CAPACITY];
+int skeletonCount;
+EnemyRecord skeletonWarriors[SKELETON_WARRIOR_CAPACITY];
+int skeletonWarriorCount;
+EnemyRecord skeletonArchers[SKELETON_ARCHER_CAPACITY];
+int skeletonArcherCount;
+EnemyRecord dissenters[DISSENTER_CAPACITY];
+int dissenterCount;
+EnemyRecord bosses[BOSS_CAPACITY];
+int bossCount;
+
+int enemySerial;
+bool allEnemiesDefeated;
+
+EnemyRecord* enemyTable(int kind) {
+    switch (kind) {
+        case ENEMY_SKELETON: return skeletons;
+        case ENEMY_WARRIOR: return skeletonWarriors;
+        case ENEMY_ARCHER: return skeletonArchers;
+        case ENEMY_DISSENTER: return dissenters;
+        case ENEMY_BOSS: return bosses;
+        default: return nullptr;
+    }
+}
+
+int* enemyCountOf(int kind) {
+    switch (kind) {
+        case ENEMY_SKELETON: return &skeletonCount;
+        case ENEMY_WARRIOR: return &skeletonWarriorCount;
+        case ENEMY_ARCHER: return &skeletonArcherCount;
+        case ENEMY_DISSENTER: return &dissenterCount;
+        case ENEMY_BOSS: return &bossCount;
+        default: return nullptr;
+    }
+}
+
+int enemyCapacityOf(int kind) {
+    switch (kind) {
+        case ENEMY_SKELETON: return SKELETON_CAPACITY;
+        case ENEMY_WARRIOR: return SKELETON_WARRIOR_CAPACITY;
+        case ENEMY_ARCHER: return SKELETON_ARCHER_CAPACITY;
+        case ENEMY_DISSENTER: return DISSENTER_CAPACITY;
+        case ENEMY_BOSS: return BOSS_CAPACITY;
+        default: return 0;
+    }
+}
+
+int totalEnemyCount() { return skeletonCount + skeletonWarriorCount + skeletonArcherCount + dissenterCount + bossCount; }
+
+void clearEnemyTables() {
+    skeletonCount = skeletonWarriorCount = skeletonArcherCount = dissenterCount = bossCount = 0;
+    enemySerial = 0;
+}
+
+// ---- creation ----
+
+bool createEnemy(int kind, int markerIndex) {
+    EnemyRecord* table = enemyTable(kind);
+    if (!table) return false;
+    int* count = enemyCountOf(kind);
+    // Beyond a table's room, or beyond the ids the hit registry has columns
+    // for, the marker's enemy is left out rather than written past the end.
+    if (*count >= enemyCapacityOf(kind) || enemySerial >= ENEMY_ID_LIMIT) return false;
+    EnemyRecord& e = table[*count];
+    std::memset(&e, 0, sizeof e);
+    e.id = enemySerial;
+    enemySerial += 1;
+    int L = player.level;
+    switch (kind) {
+        case ENEMY_SKELETON:
+            e.hp = 5 * L + 15;
+            e.attackDamage = 2 * L + 1;
+            break;
+        case ENEMY_WARRIOR:
+            e.hp = 5 * L + 25;
+            e.attackDamage = 2 * L + 1;
+            break;
+        case ENEMY_ARCHER:
+            e.hp = 5 * L + 10;
+            e.attackDamage = static_cast<int>(1.5 * L + 1.0);
+            break;
+        case ENEMY_DISSENTER:
+            e.hp = 5 * L + 15;
+            e.attackDamage = static_cast<int>(1.5 * L + 1.0);
+            break;
+        case ENEMY_BOSS:
+            e.hp = 150;
+            e.attackDamage = 5;
+            break;
+    }
+    e.maxHp = e.hp;
+    e.hpRegen = 1;
+    e.facingLeft = (std::rand() % 2 != 0);
+    e.tintR = e.tintG = e.tintB = 1;
+    e.x = static_cast<float>(4 * mapObjectX[markerIndex] - mapLeft);
+    e.y = static_cast<float>(4 * (mapObjectY[markerIndex] - mapObjectHeight[markerIndex]) - 640);
+    e.boxWidth = e.boxHeight = 160;
+    // the remainder of a negative draw lies in −5 .. 0
+    int a = (-std::rand()) % 6;
+    int b = std::rand() % 8;
+    e.depthOffset = 4 * (a + b);
+    a = (-std::rand()) % 500;
+    b = std::rand() % 1000;
+    e.speedBonus = static_cast<float>(4 * (a + b));
+    *count += 1;
+    if (kind == ENEMY_BOSS) loadBossTextures();
+    return true;
+}
+
+// ---- the depth sort ----
+
+static float depthKey(const EnemyRecord& e) { return e.y + e.depthOffset; }
+
+void sortEnemyTable(EnemyRecord* table, int count) {
+    for (int i = 1; i < count; ++i) {
+        EnemyRecord moving = table[i];
+        float key = depthKey(moving);
+        int j = i;
+        while (j > 0 && depthKey(table[j - 1]) >= key) {
+            table[j] = table[j - 1];
+            --j;
+        }
+        table[j] = moving;
+    }
+}
+
+void sortEnemyTables() {
+    for (int kind = 0; kind < ENEMY_KIND_COUNT; ++kind) sortEnemyTable(enemyTable(kind), *enemyCountOf(kind));
+}
+
+// ---- shared steps ----
+
+void regenerate(EnemyRecord& e) {
+    if (!secondTick || e.dying) return;
+    if (e.hp < e.maxHp)
+        e.hp += e.hpRegen;
+    else
+        e.hp = e.maxHp;
+}
+
+void applyTint(EnemyRecord& e) {
+    if (e.flashTimer >= 1) {
+        e.tintR = 0.8f;
+        e.tintG = 0.6f;
+        e.tintB = 0.6f;
+        e.flashTimer -= 1;
+    } else if (rainActive) {
+        e.tintR = e.tintG = e.tintB = 0.6f;
+    } else {
+        e.tintR = e.tintG = e.tintB = 1;
+    }
+}
+
+void runCooldown(EnemyRecord& e) {
+    if (e.cooldown > 0) {
+        e.cooldown -= 1;
+        e.attackState = 0;
+    }
+}
+
+bool sweepReaches(const EnemyRecord& e, int k) {
+    if (hitRegistry[k][e.id] == 1 || sweepStepsLeft[k] <= 0) return false;
+    for (int j = 0; j < sweepStepsLeft[k]; ++j) {
+        float lo = static_cast<float>(e.boxX - j * sweepStep[k]);
+        float hi = static_cast<float>(e.boxX + e.boxW - j * sweepStep[k]);
+        if (lo < sweepX[k] && sweepX[k] < hi) return true;
+    }
+    return false;
+}
+
+void takeSweepDamage(EnemyRecord& e, int k) {
+    int d = sweepDamage[k];
+    e.hp -= d;
+    addDamageNumber(d, e.boxX + e.boxW / 2, e.boxY + e.boxH / 2, 5, 5, 10, 10);
+    if (!player.skillRay && !player.skillHeal && !player.skillStrike) player.st += d / 2;
+}
+
+void markSweepHit(EnemyRecord& e, int k) {
+    e.flashTimer = 5;
+    hitRegistry[k][e.id] = 1;
+}
+
+void startDyingIfSpent(EnemyRecord& e) {
+    if (e.hp >= 1) return;
+    e.dying = true;
+    e.hp = 0;
+    e.stunTimer = 60;
+    e.damageAnimCounter = 0;
+}
+
+float pushedBackSpeed(int knockback) {
+    int eighth = knockback / 8;
+    if (eighth == 0) return 0;
+    return static_cast<float>(knockback + std::rand() % std::abs(eighth));
+}
+
+void emitHitParticles(const EnemyRecord& e, int k) {
+    if (!hitParticlesWanted()) return;
+    bool leftward = sweepStep[k] < 0;
+    int n = (leftward && !rainActive) ? 10 : 40;
+    int cx = e.boxX + e.boxW / 2, cy = e.boxY + e.boxH / 2;
+    for (int i = 0; i < n; ++i) {
+        int speed = 4 + std::rand() % 15;
+        emitParticle(hitParticles, cx, cy + 4 * (i / 5), 1.0f, static_cast<float>(leftward ? -speed : speed), 30, 2000,
+                     0.15f, 0.15f, 0.15f);
+    }
+}
+
+// ---- drawing ----
+
+int sheetFrame(int frames, int duration, int counter) {
+    return selectSpriteCell(0, static_cast<float>(frames), static_cast<float>(frames), 1, duration, counter).frame;
+}
+
+int drawByCounter(EnemyRecord& e, TextureHandle sheet, int frames, int duration, int* counter, bool mirrored) {
+    float n = static_cast<float>(frames);
+    double h = e.height + e.depthOffset;
+    if (mirrored)
+        drawSpriteByCounterMirrored(e.x, e.y, e.width, h, 0, n, n, 1, sheet, e.tintR, e.tintG, e.tintB, 1, 50,
+                                    duration, counter);
+    else
+        drawSpriteByCounter(e.x, e.y, e.width, h, 0, n, n, 1, sheet, e.tintR, e.tintG, e.tintB, 1, 50, duration,
+                            counter);
+    return sheetFrame(frames, duration, *counter);
+}
+
+void drawByClock(EnemyRecord& e, TextureHandle sheet, int frames, int duration, bool mirrored) {
+    float n = static_cast<float>(frames);
+    double h = e.height + e.depthOffset;
+    if (mirrored)
+        drawSpriteByClockMirrored(e.x, e.y, e.width, h, 0, n, n, 1, sheet, e.tintR, e.tintG, e.tintB, 1, 50,
+                                  duration);
+    else
+        drawSpriteByClock(e.x, e.y, e.width, h, 0, n, n, 1, sheet, e.tintR, e.tintG, e.tintB, 1, 50, duration);
+}
+
+void finishDeathAt(EnemyRecord& e, int lastFrame) {
+    if (e.frame != lastFrame || e.dead) return;
+    e.dead = true;
+    countEnemyDefeat();
+}
+
+void drawHealthBar(EnemyRecord& e) {
+    if (!hudVisible || e.hp <= 0) return;
+    int cx = e.boxX + e.boxW / 2;
+    drawImage(cx - 35, static_cast<int>(e.boxY - e.boxH / 1.5 - 3), 96, 12, textureOf("Res/interface/hp_bar_7.png"), 1,
+              1, 1, 1, 50);
+    float f = static_cast<float>(e.hp) / e.maxHp;
+    drawSpriteByCounter(cx - 32, e.boxY - e.boxH / 1.5, 90 * f, 6, 0, 1, 2 - f, 1,
+                        textureOf("Res/interface/hp_bar_1.png"), 1, 1, 1, 1, 50, 1, &e.animCounter);
+}
+
+void playEnemyStrikeSound() { playStrikeSound(soundMobAttack); }
+
+int damageToward(int attackDamage, bool toLeft) {
+    return toLeft ? static_cast<int>(1.2 * attackDamage) : attackDamage;
+}
+
+// ---- thinking ----
+
+int heroineBodyCenterX() { return player.bodyLeft + player.bodyWidth / 2; }
+
+float distanceToHeroine(const EnemyRecord& e) {
+    int dx = (player.bodyLeft + player.bodyWidth / 2) - (e.boxX + e.boxW / 2);
+    int dy = (player.bodyTop + player.bodyHeight / 2) - (e.boxY + e.boxH / 2);
+    return std::sqrt(std::fabs(static_cast<float>(dx) * dx + static_cast<float>(dy) * dy));
+}
+
+void idleBrake(EnemyRecord& e) {
+    if (e.vx > 0)
+        e.vx -= 1;
+    else if (e.vx < 0)
+        e.vx += 1;
+    if (std::fabs(e.vx) < 1) e.vx = 0;
+}
+
+void chaseStep(EnemyRecord& e, bool heroineLeft, bool heroineRight, float cap) {
+    float top = cap + e.speedBonus / 1000;
+    if (heroineLeft) {
+        e.facingLeft = true;
+        e.vx -= 1;
+        if (e.vx < -top) e.vx = -top;
+    }
+    if (heroineRight) {
+        e.facingLeft = false;
+        e.vx += 1;
+        if (e.vx > top) e.vx = top;
+    }
+}
+
+void startAttack(EnemyRecord& e, int direction) {
+    if (e.attackState == 0 && !e.dead) e.animCounter = 0;
+    e.attackState = direction;
+}
+
+void easeStunSpeed(EnemyRecord& e) {
+    if (e.vx < 0) e.vx += 0.2f;
+    if (e.vx > 0) e.vx -= 0.2f;
+}
+
+// ---- physics ----
+
+static bool rowFree(const EnemyRecord& e, float bottom) {
+    return !isSolidOnHorizontal(static_cast<float>(e.boxX), static_cast<float>(e.boxX + e.boxW),
+                                static_cast<float>(static_cast<int>(bottom)));
+}
+
+static void towardZero(float& v, float step) {
+    if (v > 0)
+        v -= step;
+    else if (v < 0)
+        v += step;
+    if (std::fabs(v) < step) v = 0;
+}
+
+void moveBody(EnemyRecord& e) {
+    if (rowFree(e, e.y + e.height + e.vy)) e.vy += 3;
+    if (e.vy > 48) e.vy = 48;
+
+    float edge = e.vx > 0 ? static_cast<float>(e.boxX + e.boxW) : static_cast<float>(e.boxX);
+    if (isSolidOnVertical(static_cast<float>(static_cast<int>(edge + e.vx)), static_cast<float>(e.boxY),
+                          static_cast<float>(e.boxY + e.boxH)))
+        e.vx = 0;
+    else
+        e.x += e.vx;
+
+    if (e.vy > 0) {
+        if (rowFree(e, e.y + e.height + e.vy)) {
+            e.y += e.vy;
+        } else {
+            int tries = static_cast<int>(e.vy);
+            for (int t = 0; t < tries; ++t) {
+                e.vy -= 1;
+                if (rowFree(e, e.y + e.height + e.vy)) {
+                    e.y += e.vy;
+                    break;
+                }
+            }
+            e.vy = 0;
+        }
+    } else {
+        if (rowFree(e, e.y + e.height + e.vy))
+            e.y += e.vy;
+        else
+            e.vy = 0;
+    }
+
+    towardZero(e.vy, 0.5f);
+    towardZero(e.vx, 0.5f);
+
+    float w = static_cast<float>(mapRight - mapLeft);
+    float h = static_cast<float>(mapBottom - mapTop);
+    if (e.boxX < 0) e.x = 0.5f * e.boxWidth - 0.5f * e.width;
+    if (e.boxX + e.boxW > w) e.x = w - e.width + (0.5f * e.width - 0.5f * e.boxWidth);
+    if (e.y < 0) e.y = 0;
+    if (e.y + e.boxHeight > h) e.y = h - e.boxHeight;
+}
+
+void updateBox(EnemyRecord& e) {
+    e.boxX = static_cast<int>(e.x + 0.5f * e.width - 0.5f * e.boxWidth);
+    e.boxY = static_cast<int>(e.y + e.height - e.boxHeight);
+    e.boxW = static_cast<int>(e.boxWidth);
+    e.boxH = static_cast<int>(e.boxHeight);
+}
+
+void finishUpdate(EnemyRecord& e) {
+    if (!e.dead) e.animCounter += 1;
+    updateBox(e);
+}
+
+// ---- the pass ----
+
+static void updateEnemyOfKind(int kind, EnemyRecord& e) {
+    switch (kind) {
+        case ENEMY_SKELETON: updateSkeleton(e); break;
+        case ENEMY_WARRIOR: updateSkeletonWarrior(e); break;
+        case ENEMY_ARCHER: updateSkeletonArcher(e); break;
+        case ENEMY_DISSENTER: updateDissenter(e); break;
+        case ENEMY_BOSS: updateBoss(e); break;
+    }
+}
+
+void runEnemyPass() {
+    if (enemySortPending) {
+        // the level's first frame after its objects appeared: sort, and update nobody
+        enemySortPending = false;
+        sortEnemyTables();
+        return;
+    }
+    updateSpells();
+    allEnemiesDefeated = true;
+    // equal keys go to the later kind of this order
+    static const int ORDER[ENEMY_KIND_COUNT] = {ENEMY_SKELETON, ENEMY_ARCHER, ENEMY_DISSENTER, ENEMY_WARRIOR,
+                                                ENEMY_BOSS};
+    int cursor[ENEMY_KIND_COUNT] = {0, 0, 0, 0, 0};
+    bool heroineDone = false;
+    int total = totalEnemyCount();
+    for (int it = 0; it < total; ++it) {
+        int held = 100000;
+        int chosen = -1;
+        for (int o = 0; o < ENEMY_KIND_COUNT; ++o) {
+            int kind = ORDER[o];
+            if (cursor[kind] >= *enemyCountOf(kind)) continue;
+            float key = depthKey(enemyTable(kind)[cursor[kind]]);
+            if (key <= held) {
+                held = static_cast<int>(key);
+                chosen = kind;
+            }
+        }
+        if (!heroineDone && (player.y <= held || it == total - 1 || chosen < 0)) {
+            updatePlayer(player, PLAYER_SCALE);
+            heroineDone = true;
+        }
+        // every remaining key lies beyond the world's depth range: nothing to draw in order
+        if (chosen < 0 || chosen >= ENEMY_KIND_COUNT) break;
+        EnemyRecord& e = enemyTable(chosen)[cursor[chosen]];
+        updateEnemyOfKind(chosen, e);
+        cursor[chosen] += 1;
+        if (e.hp > 0) allEnemiesDefeated = false;
+    }
+}

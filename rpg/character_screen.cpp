@@ -1,0 +1,178 @@
+// The character screen, opened from the title menu: the heroine's level and
+// experience, the four item tabs, tooltips and equipping by a click.
+#include <string>
+
+#include "app/frame.h"
+#include "app/input.h"
+#include "app/shell.h"
+#include "app/subsystems.h"
+#include "app/textures.h"
+#include "platform/system.h"
+#include "player/player.h"
+#include "render/text.h"
+#include "rpg/inventory.h"
+#include "rpg/items.h"
+#include "rpg/rewards.h"
+#include "ui/settings.h"
+
+namespace {
+
+// tab 1..4 → bag and equipment index (tab 4, the potions, equips nothing)
+int bagOfTab(int tab) {
+    switch (tab) {
+        case 1: return BAG_WEAPONS;
+        case 2: return BAG_ARMOR;
+        case 3: return BAG_RINGS;
+    }
+    return BAG_CONSUMABLES;
+}
+
+int* equipmentOfTab(int tab) {
+    switch (tab) {
+        case 1: return &equippedWeapon;
+        case 2: return &equippedArmor;
+        case 3: return &equippedRing;
+    }
+    return nullptr;
+}
+
+bool pointerInside(float left, float top, float right, float bottom) {
+    return mouseX > left && mouseX < right && mouseY > top && mouseY < bottom;
+}
+
+void drawTabs(float cx, float cy) {
+    static const char* const normal[4] = {"Res/interface/menu_3.png", "Res/interface/menu_5.png",
+                                          "Res/interface/menu_4.png", "Res/interface/menu_12.png"};
+    static const char* const selected[4] = {"Res/interface/menu_3_2.png", "Res/interface/menu_5_2.png",
+                                            "Res/interface/menu_4_2.png", "Res/interface/menu_12_2.png"};
+    for (int t = 1; t <= 4; ++t) {
+        float x = cx - 342 + 78 * (t - 1);
+        float y = cy - 328;
+        bool over = pointerInside(x, y, x + 78, y + 100);
+        float tint = over ? 0.8f : 1.0f;
+        drawImage(static_cast<int>(x), static_cast<int>(y), 78, 100,
+                  textureOf(inventoryTab == t ? selected[t - 1] : normal[t - 1]), tint, tint, tint, 1, 50);
+        if (over && mouseClick == 1) {
+            inventoryTab = t;
+            inventoryScroll = 0;
+        }
+    }
+}
+
+void drawMenuButton(float cx, float cy) {
+    float x = cx - 30, y = cy - 328;
+    drawImage(static_cast<int>(x), static_cast<int>(y), 284, 72, textureOf("Res/menu/menu_button.png"), 1, 1, 1, 1, 50);
+    bool over = pointerInside(x, y, x + 284, y + 72);
+    if (over) {
+        if (!menuLabelFalling) {
+            menuLabelPulse += 0.04f;
+            if (menuLabelPulse >= 0.8f) menuLabelFalling = true;
+        } else {
+            menuLabelPulse -= 0.04f;
+            if (menuLabelPulse <= 0) menuLabelFalling = false;
+        }
+    } else {
+        menuLabelPulse = 0;
+        menuLabelFalling = false;
+    }
+    float p = menuLabelPulse;
+    drawTextCentered(static_cast<int>(x + 142), static_cast<int>(y + 24 - 4 * p), 3 + p,
+                     pickText("menu", cp1251("меню")), 1, 1, 1, 1);
+    if (over && mouseClick == 1) gameScreen = SCREEN_MENU;
+}
+
+void drawTooltip(float cx, float cy, int bag, int k) {
+    int x = static_cast<int>(cx + 242);
+    drawTextColored(x, static_cast<int>(cy - 106), 2, bagName[bag][k].c_str(), 1, 1, 1, 1);
+    int y = static_cast<int>(cy - 82);
+    drawTextColored(x, y, 2, rarityLabel(bagRarity[bag][k]), 1, 1, 1, 1);
+    const char* const labels[8] = {"at: ", "arrmor: ", "hp: ", "st: ", "mp: ", "hp reg: ", "st reg: ", "mp reg: "};
+    const int values[8] = {bagAt[bag][k],    bagArmor[bag][k], bagHp[bag][k],    bagSt[bag][k],
+                           bagMp[bag][k],    bagHpReg[bag][k], bagStReg[bag][k], bagMpReg[bag][k]};
+    for (int i = 0; i < 8; ++i) {
+        if (values[i] < 1) continue;
+        y += 24;
+        drawTextColored(x, y, 2, (std::string(labels[i]) + intToText(values[i])).c_str(), 1, 1, 1, 1);
+    }
+}
+
+void drawList(float cx, float cy) {
+    drawRect(cx - 316, cy - 178, 490, 490, 0.85f, 0.75f, 0.65f, 1, false, 0, 0, 0, 0, 50);
+    int bag = bagOfTab(inventoryTab);
+    int* equipped = equipmentOfTab(inventoryTab);
+    int hovered = -1;
+    for (int r = 0; r < 6; ++r) {
+        int k = inventoryScroll + r;
+        if (k < 0) continue;
+        if (k >= bagCount[bag]) break;
+        bool over = pointerInside(cx - 314, cy - 174 + 80 * r, cx + 172, cy - 110 + 80 * r);
+        float tr = over ? 0.7f : 1.0f, tb = over ? 0.7f : 1.0f;
+        int top = static_cast<int>(cy - 176 + 80 * r);
+        drawImage(static_cast<int>(cx - 310), top, 64, 64, bagTexture[bag][k], tr, 1, tb, 1, 50);
+        drawImage(static_cast<int>(cx - 314), top, 486, 64, textureOf("Res/interface/menu_1.png"), tr, 1, tb, 1, 50);
+        int nameX = static_cast<int>(cx - 234), nameY = static_cast<int>(cy - 152 + 80 * r);
+        if (equipped && *equipped == k) {
+            std::string text = bagName[bag][k] + pickText("(use)", cp1251("(экип.)"));
+            drawTextColored(nameX, nameY, 2, text.c_str(), 0.8f, 0.6f, 0.2f, 1);
+        } else {
+            drawTextColored(nameX, nameY, 2, bagName[bag][k].c_str(), 0, 0, 0, 1);
+        }
+        if (over) {
+            hovered = k;
+            if (equipped && mouseClick == 2) *equipped = k;
+        }
+    }
+    if (hovered >= 0) drawTooltip(cx, cy, bag, hovered);
+}
+
+void drawScrollArrows(float cx, float cy) {
+    drawImage(static_cast<int>(cx - 100), static_cast<int>(cy - 216), 32, 32, textureOf("Res/interface/menu_6.png"), 1,
+              1, 1, 1, 50);
+    if (mouseClick == 1 && pointerInside(cx - 100, cy - 224, cx - 36, cy - 160) && inventoryScroll > 0)
+        inventoryScroll -= 1;
+    drawImage(static_cast<int>(cx - 100), static_cast<int>(cy + 316), 32, 32, textureOf("Res/interface/menu_7.png"), 1,
+              1, 1, 1, 50);
+    int bag = bagOfTab(inventoryTab);
+    if (mouseClick == 1 && pointerInside(cx - 100, cy + 316, cx - 36, cy + 380) && inventoryScroll < bagCount[bag] - 6)
+        inventoryScroll += 1;
+}
+
+void drawExperience(float cx, float cy) {
+    int level = player.level;
+    std::string lv = "lv " + intToText(level);
+    drawTextColored(static_cast<int>(level < 10 ? cx + 324 : cx + 308), static_cast<int>(cy - 196), 2, lv.c_str(), 0.8f,
+                    0.8f, 0.8f, 1);
+    int e = static_cast<int>(playerExperience);
+    int n = level * level * 100;
+    // a level of 0 from a hand-edited save has no bar to fill
+    if (n > 0 && e > 0) {
+        float f = static_cast<float>(e) / n;
+        if (f > 1) f = 1;
+        drawSpriteFirst(static_cast<int>(cx + 380), static_cast<int>(cy - 190), 104 * f, 6, 1 - f, 0, 1, 1,
+                        textureOf("Res/interface/exp_menu_bar.png"), 1, 1, 1, 1, 50);
+    }
+    std::string text = intToText(e) + "/" + intToText(n);
+    drawTextColored(static_cast<int>(cx + 380), static_cast<int>(cy - 176), 2, text.c_str(), 1, 1, 1, 1);
+}
+
+}  // namespace
+
+void runCharacterScreen() {
+    float cx = screenWidth / 2;
+    float cy = (screenHeight - 40) / 2;
+    drawRect(0, 0, screenWidth, screenHeight, 0.7f, 0.5f, 0.0f, 1, false, 0, 0, 0, 0, 50);
+    drawImage(static_cast<int>(cx - 342), static_cast<int>(cy - 228), 548, 606, textureOf("Res/interface/menu_8.png"), 1,
+              1, 1, 1, 50);
+    drawImage(static_cast<int>(cx + 230), static_cast<int>(cy - 228), 272, 86, textureOf("Res/interface/menu_13.png"), 1,
+              1, 1, 1, 50);
+    drawTextColored(static_cast<int>(cx + 244), static_cast<int>(cy - 218), 2, "vuzude", 0.8f, 0.8f, 0.8f, 1);
+    drawExperience(cx, cy);
+    drawImage(static_cast<int>(cx + 230), static_cast<int>(cy - 118), 272, 496, textureOf("Res/interface/menu_10.png"),
+              1, 1, 1, 1, 50);
+    drawTabs(cx, cy);
+    drawMenuButton(cx, cy);
+    drawList(cx, cy);
+    drawScrollArrows(cx, cy);
+    drawImage(static_cast<int>(mouseX), static_cast<int>(mouseY), 24, 24, textureOf("Res/interface/kursor.png"), 1, 1, 1,
+              1, 50);
+}

@@ -1,0 +1,146 @@
+#include "story/chatter.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "app/input.h"
+#include "app/subsystems.h"
+#include "app/textures.h"
+#include "platform/system.h"
+#include "player/player.h"
+#include "render/draw.h"
+#include "render/text.h"
+#include "rpg/quests.h"
+#include "rpg/shop.h"
+#include "ui/settings.h"
+#include "world/map_objects.h"
+
+int chatterSpeaker;
+int chatterLine;
+int chatterFrames;
+
+// The map object npcK.png places slot K, but the slots' strips are numbered
+// differently: the bard wears npc4, the craftsman npc3, the merchant npc1 and
+// the quest giver npc2.
+static const char* const npcPicture[NPC_SLOTS] = {
+    "Res/animation/npc/npc4.png", "Res/animation/npc/npc3.png", "Res/animation/npc/npc1.png",
+    "Res/animation/npc/npc2.png"};
+const int npcFrameCount[NPC_SLOTS] = {8, 4, 6, 3};
+const int npcFirstFrame[NPC_SLOTS] = {1, 0, 0, 0};
+const int npcLastFrame[NPC_SLOTS] = {7, 3, 5, 2};
+const int npcFrameDelay[NPC_SLOTS] = {10, 8, 8, 12};
+const int npcLineCount[NPC_SLOTS] = {4, 4, 5, 2};
+const int npcTalkFrames[NPC_SLOTS] = {180, 240, 180, 120};
+// Anchors of the spoken line and of the "f" hint, from the drawn centre.
+static const int lineAnchorX[NPC_SLOTS] = {0, -24, 64, 32};
+static const int lineAnchorY[NPC_SLOTS] = {40, 76, 32, 24};
+static const int hintAnchorX[NPC_SLOTS] = {0, -24, 44, 32};
+static const int hintAnchorY[NPC_SLOTS] = {40, 76, 24, 24};
+
+static const int LINES_PER_SLOT = 5;
+// English, Russian; the trailing blanks and the Latin c at the start of some
+// Russian lines are part of the texts.
+static const char* const npcLines[NPC_SLOTS][LINES_PER_SLOT][2] = {
+    {
+        {"fa-la-mi, mi-do-la...let's try another chords.", "фа-ля-ми, ми-до-ля...попробуем другие аккорды."},
+        {"no, i don't sell my lute...how much do you offering?", "нет, я не продаю свою лютню... а сколько ты предлагаешь? "},
+        {"(singing)i-am-too busy to talk with you. ", "(напевает) cлишком за-ня-таааа, чтобы го-во-риииить..."},
+        {"(singing) warrior running through the darkness. run, run away, run, run away.", "(напевает) воин бегущий во мрак. беги, беги, бегиии."},
+    },
+    {
+        {"i don't care that you are hero - no discount!", "герой, не герой - за заточку беру со всех одинаково!"},
+        {"long time ago, i was working at court of king himself - i was harvesting apples", "когда-то я работал при дворе самого короля...собирал яблоки..."},
+        {"license, huh? grey hair and experiense - that's my license!", "лицензия? ха! cедина и опыт - моя лицензия."},
+        {"oh, my back... not fun being old", "эх, моя спина... "},
+    },
+    {
+        {"great, a costumer!", "о, покупатель!"},
+        {"your gold - my goods.", "твои деньги - мой товар."},
+        {"special goods for special costumers.", "особые товары для особого покупателя."},
+        {"blades, armor, potions, secrets, hopes...just name you price!", "мечи, доспехи, зелья, секреты, дурманы...все продается, все можно купить!"},
+        {"you won't get a discount, because sale today!", "cкидку не предлагаю - сегодня и так распродажа! "},
+    },
+    {
+        {"i got a job for you.", "для тебя есть работа."},
+        {"i have no goods, but jobs...quite much.", "мой товар - работа, и его у меня много..."},
+    },
+};
+
+const char* chatterText(int slot, int line) {
+    if (slot < 1 || slot > NPC_SLOTS || line < 0 || line >= npcLineCount[slot - 1]) return "";
+    const char* const* pair = npcLines[slot - 1][line];
+    return pickText(pair[0], cp1251(pair[1]));
+}
+
+void resetChatter() {
+    chatterSpeaker = 0;
+    chatterLine = 0;
+    chatterFrames = 0;
+}
+
+// The centre of the character as drawn: four times a frame of its strip.
+static void npcCentre(int k, float* x, float* y) {
+    int w = 0, h = 0;
+    getTextureSize(&w, &h, textureOf(npcPicture[k]));
+    float fw = static_cast<float>(w) / npcFrameCount[k];
+    *x = npcX[k] + 2 * fw;
+    *y = npcY[k] + 2.0f * h;
+}
+
+// Each window clears the other while it is shown; opening one closes the
+// other at once as well, so that the window opened last is the one seen
+// whichever of them is drawn first in the frame.
+static void openShopWindow() {
+    shopOpen = true;
+    questWindowOpen = false;
+}
+
+static void openQuestWindow() {
+    questWindowOpen = true;
+    shopOpen = false;
+}
+
+void runNpcChatter() {
+    float heroX = player.bodyLeft + player.bodyWidth / 2.0f;
+    float heroY = player.bodyTop + player.bodyHeight / 2.0f;
+    for (int k = 0; k < NPC_SLOTS; ++k) {
+        if (!npcPresent[k]) continue;
+        TextureHandle texture = textureOf(npcPicture[k]);
+        int w = 0, h = 0;
+        getTextureSize(&w, &h, texture);
+        float fw = static_cast<float>(w) / npcFrameCount[k];
+        drawSpriteByClock(npcX[k], npcY[k], 4 * fw, 4.0 * h, static_cast<float>(npcFirstFrame[k]),
+                          static_cast<float>(npcLastFrame[k] + 1), static_cast<float>(npcFrameCount[k]), 1, texture,
+                          1, 1, 1, 1, 50, npcFrameDelay[k]);
+        float cx, cy;
+        npcCentre(k, &cx, &cy);
+        float dx = heroX - cx, dy = heroY - cy;
+        if (std::sqrt(dx * dx + dy * dy) > NPC_REACH) continue;
+        if (chatterFrames <= 0)
+            drawTextCentered(static_cast<int>(cx + hintAnchorX[k]), static_cast<int>(cy + hintAnchorY[k]), 3, "f", 1,
+                             1, 1, 1);
+        if (heldF) {
+            if (chatterFrames == 0) {
+                chatterLine = rand() % npcLineCount[k];
+                chatterFrames = npcTalkFrames[k];
+            }
+            // a later slot in reach takes over the line already started; a
+            // line number beyond its own lines shows nothing (chatterText)
+            chatterSpeaker = k + 1;
+        }
+    }
+    if (chatterSpeaker < 1 || chatterSpeaker > NPC_SLOTS) return;
+    if (chatterFrames <= 0) {
+        int speaker = chatterSpeaker;
+        chatterSpeaker = 0;
+        if (speaker == 3) openShopWindow();
+        if (speaker == 4) openQuestWindow();
+        return;
+    }
+    int k = chatterSpeaker - 1;
+    float cx, cy;
+    npcCentre(k, &cx, &cy);
+    drawTextCentered(static_cast<int>(cx + lineAnchorX[k]), static_cast<int>(cy + lineAnchorY[k]), 2,
+                     chatterText(chatterSpeaker, chatterLine), 1, 1, 1, 1);
+    chatterFrames -= 1;
+}

@@ -1,0 +1,16 @@
+// The story's part of the state snapshot.
+#include "app/snapshot.h"
+#include "app/subsystems.h"
+#include "story/end_screen.h"
+#include "story/scene.h"
+
+void dumpStoryState(JsonWriter& j) {
+    jsonFloat(j, "sceneTimer", sceneTimer);
+    jsonFloat(j, "introTimer", introTimer);
+    jsonBool(j, "wakeUpActive", wakeUpActive);
+    jsonInt(j, "wakeUpDelay", wakeUpDelay);
+    jsonInt(j, "boyAnimCounter", boyAnimCounter);
+    jsonFloat(j, "skipHintAlpha", skipHintAlpha);
+    jsonBool(j, "endSequenceActive", endSequenceActive);
+    jsonInt(j, "endSequenceFrames", endSequenceFrames);
+}

@@ -1,0 +1,50 @@
+// The pictures the level sources name: ground, ledges and walls for each
+// theme, and the scenery that stands on them.
+#pragma once
+#include "image.h"
+
+namespace levelart {
+
+// ground, ledges and walls
+void groundForest(Image& out);
+void groundForestFill(Image& out);
+void ledgeForest(Image& out);
+void groundCastle(Image& out);
+void groundCastleFill(Image& out);
+void ledgeCastle(Image& out);
+void wallCastle(Image& out);
+void groundHell(Image& out);
+void groundHellFill(Image& out);
+void ledgeHell(Image& out);
+void wallHell(Image& out);
+void groundCity(Image& out);
+void groundCityFill(Image& out);
+void wallCity(Image& out);
+
+// the forest
+void oak(Image& out);
+void fir(Image& out);
+void bush(Image& out);
+void grassTuft(Image& out);
+void rock(Image& out);
+void altar(Image& out);
+
+// the castle
+void column(Image& out);
+void window(Image& out);
+void banner(Image& out);
+void barrel(Image& out);
+
+// hell
+void lavaRock(Image& out);
+void bones(Image& out);
+
+// the town
+void house1(Image& out);
+void house2(Image& out);
+void house3(Image& out);
+void lamp(Image& out);
+void fence(Image& out);
+void cart(Image& out);
+
+}  // namespace levelart

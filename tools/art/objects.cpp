@@ -1,0 +1,380 @@
+// Things that stand in the levels: the well, the fallen adventurer, the
+// exit flag, the ghost, the travelling dealer, chests, the coffin, and the
+// markers level files place (seen by level makers, never in play). Drawn at
+// a quarter of their size in the world, outlined, lit from the upper left.
+#include "interface.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "paint.h"
+#include "palette.h"
+#include "text.h"
+
+namespace {
+
+void poly(Image& m, std::initializer_list<int> pts) {
+    int xs[32], ys[32], n = 0;
+    for (auto it = pts.begin(); it != pts.end() && n < 32; it += 2) {
+        xs[n] = *it;
+        ys[n] = *(it + 1);
+        ++n;
+    }
+    fillPolygon(m, xs, ys, n, pal::WHITE);
+}
+
+template <class F>
+void part(Image& fig, const Rgba* ramp, F draw) {
+    Image m = makeImage(fig.width, fig.height);
+    draw(m);
+    paintPart(fig, m, ramp);
+}
+
+// --------------------------------------------------------------- the well
+
+void drawWell(Image& out, bool spoiled) {
+    Image fig = makeImage(out.width, out.height);
+    // roof posts and the little roof
+    part(fig, pal::WOOD, [](Image& m) {
+        fillRect(m, 8, 10, 3, 26, pal::WHITE);
+        fillRect(m, 37, 10, 3, 26, pal::WHITE);
+    });
+    part(fig, pal::ROOF, [](Image& m) { poly(m, {4, 12, 24, 2, 44, 12, 40, 14, 24, 6, 8, 14}); });
+    part(fig, pal::WOOD, [](Image& m) { fillRect(m, 10, 15, 28, 2, pal::WHITE); });  // the winch beam
+    // the rope and the bucket (fallen in and the rope cut once spoiled)
+    if (!spoiled) {
+        fillRect(fig, 25, 17, 1, 9, pal::LEATHER[2]);
+        part(fig, pal::WOOD, [](Image& m) { poly(m, {21, 25, 30, 25, 29, 31, 22, 31}); });
+    } else {
+        fillRect(fig, 25, 17, 1, 4, pal::LEATHER[2]);
+        putPixel(fig, 24, 21, pal::LEATHER[1]);
+    }
+    // the round stone curb
+    part(fig, pal::STONE, [](Image& m) {
+        fillRect(m, 4, 30, 40, 16, pal::WHITE);
+        fillEllipse(m, 24, 30, 20, 4, pal::WHITE);
+        fillEllipse(m, 24, 46, 20, 2, pal::WHITE);
+    });
+    // water seen over the curb's lip
+    fillEllipse(fig, 24, 30, 16, 2, spoiled ? pal::POISON[0] : pal::NIGHT[1]);
+    putPixel(fig, 18, 30, spoiled ? pal::POISON[2] : pal::MAGIC[2]);
+    // stone courses on the curb
+    for (int y = 34; y < 46; y += 4)
+        for (int x = 6 + (y / 4) % 2 * 4; x < 42; x += 8) {
+            fillRect(fig, x, y, 1, 3, pal::STONE[0]);
+            fillRect(fig, 5, y + 3, 38, 1, pal::STONE[0]);
+        }
+    if (spoiled) {  // green scum spilling over and a crack
+        for (int x = 10; x < 38; x += 3) fillRect(fig, x, 31, 1, 2 + (x * 7) % 5, pal::POISON[1]);
+        drawLine(fig, 30, 34, 34, 44, pal::OUTLINE);
+        drawLine(fig, 34, 44, 32, 46, pal::OUTLINE);
+    }
+    addOutline(fig, pal::OUTLINE);
+    blit(out, fig, 0, 0);
+}
+
+// ---------------------------------------------------------- the dead man
+
+void drawDeadMan(Image& out, bool searched) {
+    Image fig = makeImage(out.width, out.height);
+    // cloak spread on the ground
+    part(fig, pal::CLOTH_BLUE, [](Image& m) { poly(m, {6, 20, 14, 12, 30, 11, 42, 15, 44, 22, 4, 22}); });
+    // skull and bones of a long-dead traveller
+    part(fig, pal::BONE, [](Image& m) { fillEllipse(m, 9, 15, 4, 4, pal::WHITE); });
+    fillRect(fig, 7, 15, 2, 2, pal::OUTLINE);
+    putPixel(fig, 11, 15, pal::OUTLINE);
+    part(fig, pal::BONE, [](Image& m) {
+        fillRect(m, 14, 13, 2, 6, pal::WHITE);  // ribs
+        fillRect(m, 17, 13, 2, 6, pal::WHITE);
+        fillRect(m, 20, 13, 2, 6, pal::WHITE);
+        fillRect(m, 13, 15, 11, 1, pal::WHITE);
+        fillRect(m, 24, 16, 14, 2, pal::WHITE);  // leg
+        fillRect(m, 12, 19, 10, 2, pal::WHITE);  // arm reaching
+    });
+    part(fig, pal::STEEL, [](Image& m) { poly(m, {26, 8, 44, 4, 45, 6, 27, 10}); });  // a broken sword
+    // the pack: full and strapped, or torn open and empty
+    if (!searched) {
+        part(fig, pal::LEATHER, [](Image& m) { fillRect(m, 30, 12, 12, 9, pal::WHITE); fillEllipse(m, 36, 12, 6, 3, pal::WHITE); });
+        fillRect(fig, 31, 15, 10, 1, pal::LEATHER[0]);
+        fillRect(fig, 35, 15, 2, 3, pal::GOLD[2]);
+        putPixel(fig, 38, 10, pal::GOLD[3]);  // something glints inside
+    } else {
+        part(fig, pal::LEATHER, [](Image& m) { poly(m, {29, 21, 31, 15, 41, 14, 44, 21}); });
+        fillRect(fig, 32, 17, 8, 3, pal::LEATHER[0]);
+    }
+    addOutline(fig, pal::OUTLINE);
+    blit(out, fig, 0, 0);
+}
+
+// ---------------------------------------------------------- the exit flag
+
+void makeFlag(Image& out) {
+    Image fig = makeImage(out.width, out.height);
+    part(fig, pal::STONE, [](Image& m) { poly(m, {6, 58, 26, 58, 28, 63, 4, 63}); fillRect(m, 10, 54, 12, 4, pal::WHITE); });
+    part(fig, pal::WOOD, [](Image& m) { fillRect(m, 14, 4, 3, 51, pal::WHITE); });
+    part(fig, pal::GOLD, [](Image& m) { fillCircle(m, 15, 3, 2, pal::WHITE); });
+    // the banner blowing to the right, with a gold arrow pointing onward
+    part(fig, pal::CLOTH_RED, [](Image& m) { poly(m, {17, 6, 30, 8, 27, 14, 31, 21, 17, 22}); });
+    Image mark = makeImage(out.width, out.height);
+    fillRect(mark, 19, 13, 5, 2, pal::GOLD[3]);
+    for (int j = -3; j <= 3; ++j) fillRect(mark, 24, 14 + j, 3 - std::abs(j), 1, pal::GOLD[2]);
+    blit(fig, mark, 0, 0);
+    addOutline(fig, pal::OUTLINE);
+    blit(out, fig, 0, 0);
+}
+
+// -------------------------------------------------------------- the ghost
+
+void drawGhost(Image& cell, int f) {
+    static const int bob[8] = {0, -1, -2, -2, -1, 0, 1, 1};
+    int y0 = 10 + bob[f];
+    Image fig = makeImage(cell.width, cell.height);
+    Image body = makeImage(cell.width, cell.height);
+    fillEllipse(body, 24, y0 + 10, 12, 11, pal::WHITE);
+    fillRect(body, 12, y0 + 10, 25, 14, pal::WHITE);
+    // a wavy hem that ripples along with the frame
+    for (int x = 12; x < 37; ++x) {
+        int wave = ((x + f * 2) / 3) % 4;
+        int len = wave == 0 ? 1 : wave == 1 ? 3 : wave == 2 ? 5 : 3;
+        fillRect(body, x, y0 + 24, 1, len + (x > 30 ? 4 : 0), pal::WHITE);
+    }
+    // arms raised, swaying
+    int sway = f < 4 ? f : 8 - f;
+    poly(body, {12, y0 + 12, 4, y0 + 6 + sway, 6, y0 + 4 + sway, 14, y0 + 8});
+    poly(body, {36, y0 + 12, 44, y0 + 8 - sway, 42, y0 + 6 - sway, 34, y0 + 8});
+    const Rgba ghostRamp[4] = {pal::withAlpha(pal::MAGIC[1], 200), pal::withAlpha(pal::MAGIC[2], 200),
+                               pal::withAlpha(pal::MAGIC[3], 210), pal::withAlpha(pal::WHITE, 220)};
+    shadeMask(fig, body, ghostRamp, 4, 0, 0);
+    // hollow eyes and mouth
+    fillEllipse(fig, 19, y0 + 9, 2, 3, pal::NIGHT[0]);
+    fillEllipse(fig, 28, y0 + 9, 2, 3, pal::NIGHT[0]);
+    fillEllipse(fig, 24, y0 + 16, 2, 2 + (f % 4 == 0), pal::NIGHT[0]);
+    addOutline(fig, pal::withAlpha(pal::NIGHT[0], 200));
+    blit(cell, fig, 0, 0);
+}
+
+// ---------------------------------------------------------- the dealer
+
+// A travelling merchant under a wide hat, his pack on his back; his idle
+// loop breathes and, in the third frame, blinks.
+void drawDealer(Image& cell, int f) {
+    Image fig = makeImage(cell.width, cell.height);
+    int b = (f == 1 || f == 2) ? 1 : 0;  // breathing: shoulders dip one pixel
+    part(fig, pal::LEATHER, [&](Image& m) {  // the great pack behind him
+        fillRect(m, 26, 22 + b, 16, 28, pal::WHITE);
+        fillEllipse(m, 34, 22 + b, 8, 4, pal::WHITE);
+    });
+    part(fig, pal::WOOD, [&](Image& m) { fillRect(m, 24, 20 + b, 2, 40, pal::WHITE); });  // a staff
+    part(fig, pal::CLOTH_PURPLE, [&](Image& m) {  // coat
+        poly(m, {14, 26 + b, 30, 26 + b, 34, 66, 10, 66});
+    });
+    part(fig, pal::CLOTH_GREEN, [&](Image& m) { fillRect(m, 16, 40, 16, 4, pal::WHITE); });  // sash
+    part(fig, pal::GOLD, [&](Image& m) { fillRect(m, 21, 40, 4, 4, pal::WHITE); });  // buckle
+    part(fig, pal::LEATHER, [&](Image& m) {  // boots
+        fillRect(m, 13, 66, 8, 10, pal::WHITE);
+        fillRect(m, 24, 66, 8, 10, pal::WHITE);
+        fillRect(m, 11, 73, 10, 4, pal::WHITE);
+        fillRect(m, 24, 73, 11, 4, pal::WHITE);
+    });
+    part(fig, pal::CLOTH_PURPLE, [&](Image& m) {  // the arm holding the staff
+        poly(m, {26, 28 + b, 30, 28 + b, 28, 44, 24, 44});
+    });
+    part(fig, pal::SKIN, [&](Image& m) { fillEllipse(m, 25, 44, 2, 2, pal::WHITE); });
+    part(fig, pal::SKIN, [&](Image& m) { fillEllipse(m, 22, 18 + b, 6, 7, pal::WHITE); });  // face
+    part(fig, pal::BONE, [&](Image& m) { poly(m, {16, 20 + b, 28, 20 + b, 26, 30 + b, 22, 33 + b, 18, 30 + b}); });  // beard
+    part(fig, pal::LEATHER, [&](Image& m) {  // the wide hat
+        fillEllipse(m, 22, 12 + b, 14, 3, pal::WHITE);
+        poly(m, {15, 12 + b, 18, 3 + b, 27, 2 + b, 29, 12 + b});
+    });
+    fillRect(fig, 16, 10 + b, 13, 1, pal::CLOTH_RED[2]);  // hat band
+    if (f == 2) fillRect(fig, 19, 17 + b, 6, 1, pal::SKIN[0]);  // blink
+    else {
+        putPixel(fig, 20, 17 + b, pal::OUTLINE);
+        putPixel(fig, 24, 17 + b, pal::OUTLINE);
+    }
+    putPixel(fig, 22, 20 + b, pal::SKIN[1]);
+    // trinkets dangling from the pack
+    putPixel(fig, 42, 30 + b, pal::GOLD[3]);
+    fillRect(fig, 41, 31 + b, 3, 3, pal::POISON[2]);
+    fillRect(fig, 40, 38 + b, 2, 4, pal::CLOTH_RED[2]);
+    addOutline(fig, pal::OUTLINE);
+    blit(cell, fig, 0, cell.height - 80);
+}
+
+// ---------------------------------------------------------------- chest
+
+// The chest sits at the foot of its tall cell; the lid swings open over
+// the first frames and light climbs out of it in the rest.
+void drawChest(Image& cell, int f) {
+    Image fig = makeImage(cell.width, cell.height);
+    const int base = 63, top = 50;
+    part(fig, pal::WOOD, [&](Image& m) { fillRect(m, 3, top, 26, base - top, pal::WHITE); });
+    for (int x : {3, 14, 25}) fillRect(fig, x, top, 4, base - top, pal::STEEL[1]);  // iron bands
+    for (int x : {3, 14, 25}) fillRect(fig, x, top, 1, base - top, pal::STEEL[3]);
+    // the lid swings up and back on its rear hinges: seen from the front it
+    // first lifts, then shows its underside standing up behind the chest
+    int open = std::min(f, 3);  // 0 shut, 1 ajar, 2 half, 3 thrown back
+    if (open > 0) {  // the inside, gold catching the light
+        fillRect(fig, 4, top - 2, 24, 3, open > 1 ? pal::GOLD[2] : pal::GOLD[0]);
+        fillRect(fig, 4, top - 2, 24, 1, pal::WOOD[0]);
+        if (open > 1)
+            for (int x = 6; x < 26; x += 4) putPixel(fig, x, top - 1, pal::GOLD[3]);
+    }
+    if (open == 0 || open == 1) {
+        int lift = open * 2;
+        part(fig, pal::WOOD, [&](Image& m) { poly(m, {2, top - lift, 30, top - lift, 30, top - 7 - lift, 2, top - 7 - lift}); });
+        fillRect(fig, 3, top - 6 - lift, 26, 1, pal::STEEL[2]);
+        fillRect(fig, 14, top - 3 - lift, 4, 4, pal::GOLD[2]);  // the lock plate
+        putPixel(fig, 15, top - 2 - lift, pal::OUTLINE);
+    } else {
+        // the underside, darker, standing (taller when fully back)
+        int h = open == 2 ? 8 : 12;
+        part(fig, pal::WOOD, [&](Image& m) { poly(m, {3, top - 2, 29, top - 2, 30 - (3 - open), top - 2 - h, 2 + (3 - open), top - 2 - h}); });
+        for (int x : {5, 15, 25}) fillRect(fig, x, top - 1 - h, 2, h - 1, pal::STEEL[0]);
+        fillRect(fig, 4, top - 3, 24, 1, pal::WOOD[0]);
+    }
+    addOutline(fig, pal::OUTLINE);
+    blit(cell, fig, 0, 0);
+    // light and sparks rising once it stands open
+    if (f >= 3)
+        for (int s = 0; s < 6; ++s) {
+            int x = 8 + (s * 37) % 17, y = top - 6 - (f - 3) * 6 - (s * 11) % 14;
+            if (y < 2) continue;
+            putPixel(cell, x, y, s % 2 ? pal::GOLD[3] : pal::WHITE);
+            if (s % 3 == 0) {
+                putPixel(cell, x - 1, y, pal::GOLD[2]);
+                putPixel(cell, x + 1, y, pal::GOLD[2]);
+                putPixel(cell, x, y - 1, pal::GOLD[2]);
+                putPixel(cell, x, y + 1, pal::GOLD[2]);
+            }
+        }
+    if (f >= 4)
+        for (int y = top - 14; y < top - 1; ++y)
+            for (int x = 6; x < 26; ++x)
+                if (bayer4(x, y) < (y - (top - 14)) / 2 && !getPixel(cell, x, y).a) putPixel(cell, x, y, pal::withAlpha(pal::GOLD[3], 110));
+}
+
+// --------------------------------------------------------------- coffin
+
+// An upright coffin. Its lid creaks open, a skeleton inside looks out and
+// chatters, and the lid falls shut again: frames 0 and 14 are shut.
+void drawCoffin(Image& cell, int f) {
+    Image fig = makeImage(cell.width, cell.height);
+    int open = f <= 4 ? f : f <= 9 ? 4 : std::max(0, 14 - f);  // 0..4
+    auto box = [](Image& m, int dx) { poly(m, {8 + dx, 6, 24 + dx, 6, 28 + dx, 18, 24 + dx, 62, 8 + dx, 62, 4 + dx, 18}); };
+    part(fig, pal::WOOD, [&](Image& m) { box(m, 0); });
+    // inside: dark, and the skeleton while open
+    Image inner = makeImage(cell.width, cell.height);
+    poly(inner, {10, 9, 22, 9, 25, 18, 22, 59, 10, 59, 7, 18});
+    stampMask(fig, inner, pal::PANEL[0], 0, 0);
+    if (open >= 2) {
+        int jaw = (f >= 5 && f <= 9 && f % 2) ? 1 : 0;
+        part(fig, pal::BONE, [&](Image& m) {
+            fillRect(m, 15, 22, 3, 24, pal::WHITE);                    // spine
+            for (int r = 0; r < 4; ++r) fillRect(m, 10, 26 + r * 4, 13, 2, pal::WHITE);
+            fillEllipse(m, 16, 47, 6, 3, pal::WHITE);                  // pelvis
+            fillRect(m, 12, 50, 3, 9, pal::WHITE);
+            fillRect(m, 18, 50, 3, 9, pal::WHITE);
+            fillRect(m, 8, 25, 2, 16, pal::WHITE);                     // arms at its sides
+            fillRect(m, 23, 25, 2, 16, pal::WHITE);
+        });
+        part(fig, pal::BONE, [&](Image& m) { fillEllipse(m, 16, 15, 6, 6, pal::WHITE); });
+        fillRect(fig, 12, 14, 3, 3, pal::OUTLINE);
+        fillRect(fig, 18, 14, 3, 3, pal::OUTLINE);
+        if (f >= 5 && f <= 9) {
+            putPixel(fig, 13, 15, pal::FIRE[2]);
+            putPixel(fig, 19, 15, pal::FIRE[2]);
+        }
+        part(fig, pal::BONE, [&](Image& m) { fillRect(m, 13, 20 + jaw, 7, 2, pal::WHITE); });
+    }
+    // the lid swings toward the viewer on its left hinges: it narrows
+    if (open < 4) {
+        int w = 20 - open * 5;
+        part(fig, pal::WOOD, [&](Image& m) {
+            poly(m, {4, 18, 8, 6, 8 + w * 16 / 20, 6, 4 + w * 24 / 20, 18, 8 + w * 16 / 20, 62, 8, 62});
+        });
+        if (open == 0) {  // the cross on the shut lid
+            fillRect(fig, 15, 14, 2, 20, pal::GOLD[1]);
+            fillRect(fig, 11, 20, 10, 2, pal::GOLD[1]);
+            putPixel(fig, 15, 14, pal::GOLD[3]);
+        }
+    } else {
+        part(fig, pal::WOOD, [&](Image& m) { poly(m, {1, 18, 4, 6, 6, 6, 6, 62, 3, 62}); });
+    }
+    addOutline(fig, pal::OUTLINE);
+    blit(cell, fig, 0, 0);
+}
+
+// ------------------------------------------------------------- markers
+
+void markerFrame(Image& out, Rgba c) {
+    fillRect(out, 0, 0, out.width, out.height, pal::withAlpha(c, 90));
+    outlineRect(out, 0, 0, out.width, out.height, c);
+}
+
+void markerGlyph(Image& out, const char* text, Rgba c) {
+    drawText(out, out.width / 2 - textWidth(text, 1) / 2 + 1, 4, text, c);
+}
+
+}  // namespace
+
+void makeWell(Image& out) { drawWell(out, false); }
+void makeWellSpoiled(Image& out) { drawWell(out, true); }
+void makeDeadMan(Image& out) { drawDeadMan(out, false); }
+void makeDeadManSearched(Image& out) { drawDeadMan(out, true); }
+void makeExitFlag(Image& out) { makeFlag(out); }
+
+void makeGhostStill(Image& out) { drawGhost(out, 0); }
+void makeGhostSheet(Image& out) {
+    for (int f = 0; f < 8; ++f) {
+        Image cell = makeImage(48, 48);
+        drawGhost(cell, f);
+        blit(out, cell, f * 48, 0);
+    }
+}
+
+void makeDealerStill(Image& out) { drawDealer(out, 0); }
+void makeDealerSheet(Image& out) {
+    for (int f = 0; f < 4; ++f) {
+        Image cell = makeImage(48, 80);
+        drawDealer(cell, f);
+        blit(out, cell, f * 48, 0);
+    }
+}
+
+void makeChestStill(Image& out) { drawChest(out, 0); }
+void makeChestSheet(Image& out) {
+    for (int f = 0; f < 8; ++f) {
+        Image cell = makeImage(32, 64);
+        drawChest(cell, f);
+        blit(out, cell, f * 32, 0);
+    }
+}
+
+void makeCoffinStill(Image& out) { drawCoffin(out, 0); }
+void makeCoffinSheet(Image& out) {
+    for (int f = 0; f < 15; ++f) {
+        Image cell = makeImage(32, 64);
+        drawCoffin(cell, f);
+        blit(out, cell, f * 32, 0);
+    }
+}
+
+// Markers: a tinted square with a short sign, in the colour of its kind.
+void makeMarkerSpawn(Image& out) { markerFrame(out, pal::POISON[2]); markerGlyph(out, "p", pal::WHITE); }
+void makeMarkerAltar(Image& out) { markerFrame(out, pal::POISON[1]); markerGlyph(out, "a", pal::WHITE); }
+void makeMarkerCollision(Image& out) {
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) putPixel(out, x, y, pal::withAlpha(pal::BLOOD[2], (x + y) % 4 < 2 ? 120 : 60));
+    outlineRect(out, 0, 0, out.width, out.height, pal::BLOOD[3]);
+}
+void makeMarkerSkeleton(Image& out) { markerFrame(out, pal::BONE[2]); markerGlyph(out, "s", pal::WHITE); }
+void makeMarkerWarrior(Image& out) { markerFrame(out, pal::STEEL[2]); markerGlyph(out, "w", pal::WHITE); }
+void makeMarkerArcher(Image& out) { markerFrame(out, pal::CLOTH_GREEN[2]); markerGlyph(out, "a", pal::WHITE); }
+void makeMarkerDissenter(Image& out) { markerFrame(out, pal::CLOTH_PURPLE[3]); markerGlyph(out, "d", pal::WHITE); }
+void makeMarkerBoss(Image& out) { markerFrame(out, pal::FIRE[1]); markerGlyph(out, "b", pal::WHITE); }
+void makeMarkerNpc1(Image& out) { markerFrame(out, pal::CLOTH_BLUE[3]); markerGlyph(out, "1", pal::WHITE); }
+void makeMarkerNpc2(Image& out) { markerFrame(out, pal::CLOTH_BLUE[3]); markerGlyph(out, "2", pal::WHITE); }
+void makeMarkerNpc3(Image& out) { markerFrame(out, pal::CLOTH_BLUE[3]); markerGlyph(out, "3", pal::WHITE); }
+void makeMarkerNpc4(Image& out) { markerFrame(out, pal::CLOTH_BLUE[3]); markerGlyph(out, "4", pal::WHITE); }
+void makeMarkerTorch(Image& out) { markerFrame(out, pal::FIRE[2]); markerGlyph(out, "t", pal::WHITE); }

@@ -1,0 +1,71 @@
+#include "ui/exit_overlay.h"
+
+#include <string>
+
+#include "app/frame.h"
+#include "app/input.h"
+#include "app/music.h"
+#include "app/shell.h"
+#include "app/subsystems.h"
+#include "platform/audio.h"
+#include "platform/system.h"
+#include "player/player.h"
+#include "render/text.h"
+#include "story/scene.h"
+#include "ui/settings.h"
+#include "world/camera.h"
+#include "world/map_objects.h"
+
+int escHoldFrames;
+
+namespace {
+
+// Back on the menu the level's fade-in must be over: left running, it would
+// add back every frame the story fade takes away, and the fade to the hero
+// page would never end.
+void returnToMenu() {
+    gameScreen = SCREEN_MENU;
+    fadeInActive = false;
+    crossfadeMusic(musicMenu, 120, 240);
+}
+
+}  // namespace
+
+const char* exitDots(int n) {
+    int m = n % 20;
+    if (m < 5) return "";
+    if (m < 10) return ".";
+    if (m < 15) return "..";
+    return "...";
+}
+
+float exitAlpha(int n) {
+    if (n < 20) return n / 40.0f + 0.5f;
+    if (n < 40) return 1 - (n - 20) / 40.0f;
+    return (n - 40) / 40.0f + 0.5f;
+}
+
+void runExitOverlay() {
+    if (!heldEsc) {
+        escHoldFrames = 0;
+        return;
+    }
+    int n = ++escHoldFrames;
+    if (n < 60) {
+        std::string word = std::string("exit") + exitDots(n);
+        drawTextCentered(static_cast<int>(0.5f * screenWidth + viewLeft),
+                         static_cast<int>(0.5f * screenHeight + viewTop), 6, word.c_str(), 0, 0, 0, exitAlpha(n));
+        return;
+    }
+    introTimer = 0;
+    escHoldFrames = 0;
+    returnToMenu();
+    audioStop(soundRain);
+}
+
+void runDeathPrompt() {
+    if (!player.dead || letterbox != 15 || wellUsed) return;
+    drawTextCentered(static_cast<int>(viewLeft + 0.5f * screenWidth), static_cast<int>(viewTop + screenHeight - 40), 2,
+                     pickText("(press space)", cp1251("(нажмите пробел)")), 0.8f, 1.0f, 0.6f, 1.0f);
+    if (heldSpace) returnToMenu();
+}

@@ -1,0 +1,249 @@
+#include "ui/menu.h"
+
+#include <cstdlib>
+
+#include "app/frame.h"
+#include "app/input.h"
+#include "app/music.h"
+#include "app/shell.h"
+#include "app/subsystems.h"
+#include "app/textures.h"
+#include "platform/audio.h"
+#include "platform/system.h"
+#include "platform/window.h"
+#include "render/draw.h"
+#include "render/text.h"
+#include "rpg/inventory.h"
+#include "rpg/location_map.h"
+#include "story/scene.h"
+#include "ui/saves.h"
+#include "ui/settings.h"
+#include "world/map_objects.h"
+
+int hoveredButton;
+float buttonPulse[MENU_BUTTON_IDS];
+bool buttonPulseFalling[MENU_BUTTON_IDS];
+void (*endProcess)(int status) = std::exit;
+
+namespace {
+
+const int BUTTON_STORY = 1, BUTTON_ARENA = 2, BUTTON_SETTINGS = 3, BUTTON_EXIT = 4;
+const int BUTTON_PARTICLES = 5, BUTTON_BLOOD = 6, BUTTON_LANGUAGE = 7, BUTTON_WINDOW = 8, BUTTON_RESOLUTION = 9,
+          BUTTON_VOLUME = 10, BUTTON_BACK = 11;
+
+// Draws button k with its label and runs its hover; true when it is clicked.
+bool runButton(int k, int id, const char* label, bool settingsPage) {
+    drawImage(static_cast<int>(screenWidth - 292), 28 + 80 * k, 284, 72, textureOf("Res/menu/menu_button.png"), 1, 1, 1,
+              1, 50);
+    int labelX = static_cast<int>(screenWidth - 150);
+    float& p = buttonPulse[id];
+    if (!pointerOverButton(k, settingsPage)) {
+        p = 0;
+        drawTextCentered(labelX, 52 + 80 * k, 3, label, 1, 1, 1, 1);
+        return false;
+    }
+    if (hoveredButton != id) {
+        // the page under a story screen keeps its hover, but silently
+        if (!subScreenOpen()) playInterfaceSound();
+        hoveredButton = id;
+    }
+    bool& falling = buttonPulseFalling[id];
+    if (!falling) {
+        p += 0.04f;
+        if (p >= 0.8f) {
+            falling = true;
+            p -= 0.04f;
+        }
+    } else {
+        p -= 0.04f;
+        if (p <= 0) falling = false;
+    }
+    drawTextCentered(labelX, static_cast<int>(52 + 80 * k - (3 + 8 * p) / 2), 3 + p, label, 1, 1, 1, 1);
+    return mouseClick == 1;
+}
+
+void startStory() {
+    storyFadeOut = true;
+    fadeFrames = 60;
+    sceneTimer = 0;
+    wellUsed = false;
+}
+
+void saveAndQuit() {
+    saveItems();
+    saveLocations();
+    savePlayerSettings();
+    endProcess(0);
+}
+
+void drawPointer() {
+    drawImage(static_cast<int>(mouseX), static_cast<int>(mouseY), 24, 24, textureOf("Res/interface/kursor.png"), 1, 1,
+              1, 1, 50);
+}
+
+}  // namespace
+
+bool subScreenOpen() { return storyFadeOut || heroPageOpen || locationMapOpen || storySceneOpen; }
+
+bool pointerOverButton(int k, bool settingsPage) {
+    float right = settingsPage ? screenWidth + 12 : screenWidth - 8;
+    return mouseY > 28 + 80 * k && mouseY < 100 + 80 * k && mouseX > screenWidth - 292 && mouseX < right;
+}
+
+void nextResolution() {
+    if (fullscreenEnabled) {
+        resolutionIndex = resolutionCount - 1;
+        return;
+    }
+    resolutionIndex += 1;
+    if (resolutionIndex >= resolutionCount) resolutionIndex = 0;
+}
+
+void nextVolume() {
+    volume += 0.1f;
+    if (volume >= 1.1f) volume = 0;
+    audioPlay(musicMenu);
+    audioSetVolume(musicMenu, volume);
+    audioSetRepeat(musicMenu, true);
+    audioStop(musicCastle);
+    audioStop(musicLocation7);
+    audioStop(musicForest);
+}
+
+void applyDisplayMode() {
+    if (fullscreenEnabled) {
+        windowFullScreen();
+        return;
+    }
+    int w = resolutionWidths[resolutionIndex];
+    int h = resolutionHeights[resolutionIndex];
+    screenWidth = static_cast<float>(w);
+    screenHeight = static_cast<float>(h);
+    windowResize(w, h);
+    windowMove(static_cast<int>((desktopWidth() - w) * 0.5), static_cast<int>((desktopHeight() - h) * 0.5));
+}
+
+void leaveSettingsPage() {
+    saveSettings();
+    settingsOpen = false;
+    applyDisplayMode();
+}
+
+std::string resolutionLabel() {
+    if (resolutionIndex == resolutionCount - 1) return pickText("your resolution", cp1251("ваше разрешение"));
+    return intToText(resolutionWidths[resolutionIndex]) + "x" + intToText(resolutionHeights[resolutionIndex]);
+}
+
+std::string volumeLabel() {
+    return std::string(pickText("volume ", cp1251("громкость "))) + intToText(static_cast<int>(volume * 100)) + "%";
+}
+
+void drawMenuBackground() {
+    TextureHandle art = textureOf("Res/textures/art.png");
+    int artW = 0, artH = 0;
+    getTextureSize(&artW, &artH, art);
+    drawImage(0, 0, screenWidth, screenHeight, art, 1, 1, 1, 1, 50);
+    drawImage(static_cast<int>((screenWidth - artW) * 0.5f), 0, artW, artH, art, 1, 1, 1, 1, 50);
+    float cx = (screenWidth - artW) * 0.5f + artW / 2;
+    drawSpriteByClock(cx - 350, 0, 700, 700, 0, 16, 16, 1, textureOf("Res/animation/vuzude_background.png"), 1, 1, 1, 1,
+                      50, 10);
+    TextureHandle torch = textureOf("Res/animation/torch.png");
+    drawSpriteByClock(cx - 220, -10, 50, 200, 0, 8, 8, 1, torch, 1, 1, 1, 1, 50, 6);
+    drawSpriteByClock(cx + 200, -10, 50, 200, 0, 8, 8, 1, torch, 1, 1, 1, 1, 50, 6);
+}
+
+void runMainPage() {
+    drawCharacterButton();
+    drawTextCentered(static_cast<int>(screenWidth - 68), static_cast<int>(screenHeight - 26), 3, "v0.2.8", 1, 1, 1, 1);
+    if (screenHeight > 1080) {
+        drawTextColored(8, 8, 2, "Your screen resolution is too large! ", 0.2f, 0.2f, 0.2f, 1);
+        drawTextColored(8, 32, 2, "There are may be problems with image displaying", 0.2f, 0.2f, 0.2f, 1);
+    }
+    // the story screens cover the page; its buttons only pulse under them
+    bool idle = !subScreenOpen();
+    if (runButton(0, BUTTON_STORY, pickText("story", cp1251("истории")), false) && idle) startStory();
+    runButton(1, BUTTON_ARENA, pickText("arena(soon)", cp1251("арена(скоро)")), false);
+    if (runButton(2, BUTTON_SETTINGS, pickText("settings", cp1251("настройки")), false) && idle) settingsOpen = true;
+    if (runButton(3, BUTTON_EXIT, pickText("exit", cp1251("выход")), false) && idle) saveAndQuit();
+    runStoryFade();
+}
+
+void runSettingsPage() {
+    if (runButton(0, BUTTON_PARTICLES,
+                  particlesEnabled ? pickText("particle on", cp1251("частицы вкл"))
+                                   : pickText("particle off", cp1251("частицы выкл")),
+                  true))
+        particlesEnabled = !particlesEnabled;
+    if (runButton(
+            1, BUTTON_BLOOD,
+            bloodEnabled ? pickText("blood on", cp1251("кровь вкл")) : pickText("blood off", cp1251("кровь выкл")),
+            true))
+        bloodEnabled = !bloodEnabled;
+    // the language button names the current language in that language
+    if (runButton(2, BUTTON_LANGUAGE, isEnglish() ? "english" : cp1251("русский"), true))
+        language = isEnglish() ? "russian" : "english";
+    if (runButton(3, BUTTON_WINDOW,
+                  fullscreenEnabled ? pickText("fullscreen", cp1251("полный экран"))
+                                    : pickText("windowed", cp1251("оконный режим")),
+                  true))
+        fullscreenEnabled = !fullscreenEnabled;
+    if (runButton(4, BUTTON_RESOLUTION, resolutionLabel().c_str(), true)) nextResolution();
+    if (runButton(5, BUTTON_VOLUME, volumeLabel().c_str(), true)) nextVolume();
+    if (runButton(6, BUTTON_BACK, pickText("back", cp1251("назад")), true)) leaveSettingsPage();
+}
+
+void runStoryFade() {
+    if (!storyFadeOut) return;
+    drawRect(0, 0, screenWidth, screenHeight, 0, 0, 0, 1 - fadeFrames / 60.0f, false, 0, 0, 0, 0, 50);
+    fadeFrames -= 1;
+    if (fadeFrames <= 0) {
+        storyFadeOut = false;
+        heroPageOpen = true;
+    }
+}
+
+void runHeroPage() {
+    float w = screenWidth, h = screenHeight;
+    if (heldEsc) {
+        storyFadeOut = heroPageOpen = locationMapOpen = storySceneOpen = false;
+        sceneTimer = 0;
+    }
+    fadeInActive = false;
+    drawRect(0, 0, w, h, 0, 0, 0, 1 - fadeFrames / 60.0f, false, 0, 0, 0, 0, 50);
+    drawRect(0.25f * w, 0.25f * h, 160, 160, 0.8f, 0.8f, 0.8f, 1, true, 1, 1, 1, 1, 50);
+    drawImage(0, static_cast<int>(h - 1776), w, 760, textureOf("Res/menu/herolist/CharacterList_2.png"), 1, 1, 1, 1,
+              50);
+    drawImage(0, static_cast<int>(h - 256), w, 256, textureOf("Res/menu/herolist/CharacterList_3.png"), 1, 1, 1, 1, 50);
+    drawImage(0, static_cast<int>(h - 1016), w, 760, textureOf("Res/menu/herolist/CharacterList_1.png"), 1, 1, 1, 1,
+              50);
+    drawImage(static_cast<int>(0.5f * w - 192), static_cast<int>(h - 972), 384, 716,
+              textureOf("Res/menu/herolist/CharacterList_6.png"), 1, 1, 1, 1, 50);
+    if (isEnglish())
+        drawImage(48, 48, 328, 380, textureOf("Res/animation/tutorial_eng.png"), 1, 1, 1, 1, 50);
+    else
+        drawImage(48, 48, 328, 358, textureOf("Res/animation/tutorial_rus.png"), 1, 1, 1, 1, 50);
+
+    int x = static_cast<int>(0.5f * w - 64), y = static_cast<int>(h - 192);
+    drawImage(x, y, 128, 128, textureOf("Res/menu/herolist/CharacterList_4.png"), 1, 1, 1, 1, 50);
+    if (mouseX > x && mouseX < x + 128 && mouseY > y && mouseY < y + 128) {
+        drawRect(static_cast<float>(x), static_cast<float>(y), 128, 128, 0.6f, 0.2f, 0.2f, 0.3f, true, 1, 1, 1, 1, 50);
+        if (mouseClick == 1) {
+            heroPageOpen = false;
+            locationMapOpen = true;
+            // the click is used up here, so the map does not take it for a point
+            mouseClick = 0;
+        }
+    }
+}
+
+void runMenuScreen() {
+    drawMenuBackground();
+    if (settingsOpen)
+        runSettingsPage();
+    else
+        runMainPage();
+    if (heroPageOpen) runHeroPage();
+    if (locationMapOpen) runLocationMap();
+    if (storySceneOpen) runStoryScene();
+    drawPointer();
+}

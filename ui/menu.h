@@ -1,0 +1,40 @@
+// The title menu: the animated background, the main page and the settings
+// page, the story fade to the hero page, and the sub-screens drawn over it.
+#pragma once
+#include <string>
+
+// Button ids: 1..4 the main page, 5..11 the settings page.
+const int MENU_BUTTON_IDS = 12;  // index 0 unused
+const int MENU_MAIN_BUTTONS = 4;
+const int MENU_SETTINGS_BUTTONS = 7;
+
+// The id of the last button the pointer was over; leaving the buttons keeps it.
+extern int hoveredButton;
+// Each button's label pulse (0..0.8) and whether it is falling.
+extern float buttonPulse[MENU_BUTTON_IDS];
+extern bool buttonPulseFalling[MENU_BUTTON_IDS];
+
+// How the "exit" button ends the process once the save is written.
+extern void (*endProcess)(int status);
+
+// true while the story fade, the hero page, the location map or a scene is up
+bool subScreenOpen();
+// Button k of a page (0 from the top) is under the pointer. The settings
+// page's buttons reach past the window's right edge.
+bool pointerOverButton(int k, bool settingsPage);
+
+// Settings page actions.
+void nextResolution();
+void nextVolume();
+void leaveSettingsPage();  // "back": save, close, apply the display mode
+void applyDisplayMode();
+
+std::string resolutionLabel();
+std::string volumeLabel();
+
+// Parts of one menu frame, in the order runMenuScreen runs them.
+void drawMenuBackground();
+void runMainPage();
+void runSettingsPage();
+void runStoryFade();
+void runHeroPage();

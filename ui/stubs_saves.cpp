@@ -1,6 +1,0 @@
-// The save files, not built yet.
-#include "app/subsystems.h"
-
-void loadPlayerSettings() {}
-void loadLocations() {}
-void loadItems() {}

@@ -1,0 +1,13 @@
+// The menus' part of the state snapshot (the settings themselves are
+// written with the shell's part).
+#include "app/snapshot.h"
+#include "app/subsystems.h"
+#include "rpg/location_map.h"
+#include "ui/exit_overlay.h"
+#include "ui/menu.h"
+
+void dumpUiState(JsonWriter& j) {
+    jsonInt(j, "hoveredButton", hoveredButton);
+    jsonInt(j, "escHoldFrames", escHoldFrames);
+    jsonBoolArray(j, "mapPointHover", mapPointHover, MAP_POINT_COUNT);
+}

@@ -1,0 +1,26 @@
+// Starting a location: the request, the level start that resets the
+// previous level and loads the map, and the begin-location step that ends a
+// story scene.
+#pragma once
+#include <string>
+
+// locationIndex (1..8) is declared with the shell's shared state in app/subsystems.h;
+// levelStartPending in app/frame.h.
+extern bool levelObjectsPending;  // the map object pass has not instantiated the objects yet
+extern bool rainActive;           // location 2 only
+extern std::string mapName;       // "location_1" .. "location_8"; empty until the first level start
+
+// Sets levelStartPending and levelObjectsPending together.
+void requestLevelStart();
+// The table row of a location: music, rain and map name; an index outside
+// 1..8 changes nothing.
+void selectLocation(int index);
+// The right-edge trim of a location in world pixels (512 in the castle, 128 in the city).
+int locationRightTrim(int index);
+
+// Steps of the level start and of the begin-location step kept by other
+// folders that have no routine of their own for them yet. Each has an empty
+// default in world/level_hooks.cpp that the owner's definition replaces.
+void resetTownLevelState();         // the characters' chatter state of the last level
+void beginLocationIntro();          // the scene clock back to 0 and the location's intro clocks
+void markLocationRewardsPending();  // the end-of-level reward is owed
