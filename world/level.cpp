@@ -16,11 +16,7 @@
 #include "world/camera.h"
 #include "world/collision.h"
 #include "world/map_objects.h"
-#if __has_include("rpg/shop.h")
 #include "rpg/shop.h"
-#else
-void restockShop();
-#endif
 
 int locationIndex;
 bool levelObjectsPending;

@@ -18,9 +18,8 @@ void selectLocation(int index);
 // The right-edge trim of a location in world pixels (512 in the castle, 128 in the city).
 int locationRightTrim(int index);
 
-// Steps of the level start and of the begin-location step kept by other
-// folders that have no routine of their own for them yet. Each has an empty
-// default in world/level_hooks.cpp that the owner's definition replaces.
+// Steps of the level start and of the begin-location step that belong to
+// other folders (town, story, rewards).
 void resetTownLevelState();         // the characters' chatter state of the last level
 void beginLocationIntro();          // the scene clock back to 0 and the location's intro clocks
 void markLocationRewardsPending();  // the end-of-level reward is owed

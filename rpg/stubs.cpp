@@ -1,4 +1,0 @@
-// The role-playing steps that are not built yet.
-#include "app/subsystems.h"
-
-
