@@ -60,8 +60,8 @@ void drawPlayerHud() {
                                 &frame);
         }
     }
-    // beam, strike, heal, guard from the right
-    bool inUse[4] = {p.skillRay, p.skillStrike, p.skillHeal, p.guardState == GUARD_RAISING || p.guardState == GUARD_UP};
+    // beam, heal, strike, guard from the right
+    bool inUse[4] = {p.skillRay, p.skillHeal, p.skillStrike, p.guardState == GUARD_RAISING || p.guardState == GUARD_UP};
     for (int i = 0; i < 4; ++i) {
         const SkillButton& b = skillButtons[i];
         const char* picture = inUse[i] ? b.active : p.st >= b.cost ? b.ready : b.spent;

@@ -74,6 +74,8 @@ TEST_F(HudTest, SkillButtonsShowUseAffordabilityAndLack) {
          {"skill_noSP_1", "skill_noSP_3", "skill_noSP_4", "skill_noSP_2"}},
         {"thirty", 30, false, false, false, 0, {"skill_noSP_1", "skill_3", "skill_4", "skill_2"}},
         {"in use", 60, true, true, true, 2, {"skill_active_1", "skill_active_3", "skill_active_4", "skill_active_2"}},
+        {"healing", 30, false, false, true, 0, {"skill_noSP_1", "skill_active_3", "skill_4", "skill_2"}},
+        {"striking", 30, false, true, false, 0, {"skill_noSP_1", "skill_3", "skill_active_4", "skill_2"}},
         {"raising the shield", 9, false, false, false, 1,
          {"skill_noSP_1", "skill_noSP_3", "skill_noSP_4", "skill_active_2"}},
     };

@@ -1,2 +1,0 @@
-// The heroine's steps that are not built yet.
-#include "app/subsystems.h"
