@@ -1,6 +1,7 @@
 // Creation from markers, the depth sort, the merged pass, the sweep test and
 // the physics every kind shares.
 #include "enemies_fixture.h"
+#include "rpg/quests.h"
 
 namespace {
 
@@ -366,6 +367,8 @@ TEST_F(EnemyModelTest, HealthBarWhileTheHudIsShown) {
 }
 
 TEST_F(EnemyModelTest, AFinishedDeathLeavesACorpseThatIsNeverHit) {
+    activeQuest = QUEST_KILLS;
+    questProgress = 0;
     EnemyRecord& e = place(ENEMY_ARCHER, 1000, 4);
     sweepInto(e, 10);
     updateSkeletonArcher(e);
@@ -379,10 +382,14 @@ TEST_F(EnemyModelTest, AFinishedDeathLeavesACorpseThatIsNeverHit) {
     EXPECT_TRUE(e.dead);
     EXPECT_EQ(e.frame, 6);
     EXPECT_EQ(frames, 43);  // death frame 6 shows from count 42
+    EXPECT_EQ(questProgress, 1);  // counted once, when the animation ends
     sweepInto(e, 10);
     updateSkeletonArcher(e);
     EXPECT_EQ(e.hp, 0);
     EXPECT_EQ(e.frame, 6);
+    EXPECT_EQ(questProgress, 1);
+    activeQuest = QUEST_NONE;
+    questProgress = 0;
 }
 
 }  // namespace
