@@ -32,14 +32,14 @@ const char* const creditRussian[END_CREDIT_PAGES] = {
     "музыка - команда velmora",
     "создано с freeglut, opengl/mesa, soil, openal soft, mpg123, lame, libpng",
 };
-// The library page is the longest line of the credits; it gets the smaller
-// scale so that it stays inside the window.
+// The page of the tools the game is built with is the longest line of the
+// credits; it gets the smaller scale so that it stays inside the window.
 const float creditScale[END_CREDIT_PAGES] = {3, 3, 3, 3, 2};
 
 const char* const thanksEnglish[6] = {
     "thank you for playing!",
     "to everyone who played the early versions and told us what they found,",
-    "to the people who write and keep up the free libraries this game stands on,",
+    "to the people who write and keep up the free software this game stands on,",
     "to our families and friends for their patience,",
     "to everyone who draws, plays and writes for the joy of it,",
     "and to you, for walking the whole road to the end.",
@@ -47,7 +47,7 @@ const char* const thanksEnglish[6] = {
 const char* const thanksRussian[6] = {
     "спасибо, что играли!",
     "всем, кто играл в ранние версии и рассказывал нам о найденном,",
-    "тем, кто пишет и поддерживает свободные библиотеки, на которых стоит игра,",
+    "тем, кто пишет и поддерживает свободные программы, на которых стоит игра,",
     "нашим семьям и друзьям за их терпение,",
     "всем, кто рисует, играет и пишет ради радости,",
     "и вам - за то, что прошли весь путь до конца.",

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "story_support.h"
 
 namespace {

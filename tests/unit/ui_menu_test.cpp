@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "story_support.h"
+#include "ui/saves.h"
 
 namespace {
 
@@ -249,17 +251,38 @@ TEST_F(UiMenuTest, ClicksDuringTheFadeDoNothing) {
     pointAtButton(2);
     frame(true);
     EXPECT_FALSE(settingsOpen);
-    int ended = -1;
-    static int* endedAt;
-    endedAt = &ended;
-    endProcess = [](int status) { *endedAt = status; };
+    // the save goes to scratch files, and the process "ends" into a recorder
+    // that looks at what was written by then
+    static std::string files[3];
+    const char* saved[3] = {itemsSavePath, locationsSavePath, playerSettingsSavePath};
+    const char* names[3] = {"menu_item.vmrs", "menu_loc.vmrs", "menu_player.vmrs"};
+    for (int i = 0; i < 3; ++i) {
+        files[i] = ::testing::TempDir() + names[i];
+        std::remove(files[i].c_str());
+    }
+    itemsSavePath = files[0].c_str();
+    locationsSavePath = files[1].c_str();
+    playerSettingsSavePath = files[2].c_str();
+    static int ended;
+    static int written;
+    ended = -1;
+    endProcess = [](int status) {
+        ended = status;
+        written = 0;
+        for (const std::string& f : files) written += std::ifstream(f).good();
+    };
     pointAtButton(3);
     frame(true);
     EXPECT_EQ(ended, -1);
     storyFadeOut = false;
     frame(true);
     EXPECT_EQ(ended, 0) << "exit ends the process with status 0";
+    EXPECT_EQ(written, 3) << "after writing the three save files";
     endProcess = std::exit;
+    itemsSavePath = saved[0];
+    locationsSavePath = saved[1];
+    playerSettingsSavePath = saved[2];
+    for (const std::string& f : files) std::remove(f.c_str());
 }
 
 TEST_F(UiMenuTest, ArenaDoesNothing) {
