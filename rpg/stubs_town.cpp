@@ -2,6 +2,7 @@
 // and the purchase notice. The purse itself is written with the bags.
 #include "app/snapshot.h"
 #include "app/subsystems.h"
+#include "rpg/items.h"
 #include "rpg/quests.h"
 #include "rpg/shop.h"
 #include "story/chatter.h"
@@ -13,6 +14,10 @@ void dumpTownState(JsonWriter& j) {
     for (int s = 0; s < SHOP_SLOTS; ++s) jsonText(j, nullptr, shopName[s].c_str());
     jsonEndArray(j);
     jsonIntArray(j, "shopRarity", shopRarity, SHOP_SLOTS);
+    // the bag each offer would go to, so that a purchase can be looked for
+    int kinds[SHOP_SLOTS];
+    for (int s = 0; s < SHOP_SLOTS; ++s) kinds[s] = shopItem[s] >= 0 && shopItem[s] < itemCount ? itemKind[shopItem[s]] : -1;
+    jsonIntArray(j, "shopKind", kinds, SHOP_SLOTS);
     jsonBool(j, "shopOpen", shopOpen);
     jsonBool(j, "questWindowOpen", questWindowOpen);
     jsonInt(j, "activeQuest", activeQuest);
