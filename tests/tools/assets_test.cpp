@@ -8,7 +8,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
-#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -126,6 +125,7 @@ Sources scanSources(const std::string& root) {
             for (std::sregex_iterator it(code.begin(), code.end(), literal), end; it != end; ++it) {
                 std::string s = lower((*it)[1].str());
                 if (startsWith(s, "res/sound/") || startsWith(s, "res/map/")) continue;
+                if (s.find('*') != std::string::npos) continue;  // a folder listing's pattern
                 if (startsWith(s, "res/")) {
                     if (endsWith(s, ".png")) src.paths.insert(s);
                     else if (endsWith(s, "/")) file.folders.insert(s);

@@ -28,48 +28,46 @@ const double TAU = 6.283185307179586;
 
 // ------------------------------------------------------------------ earth
 
-// Loose earth: a base tone broken by darker and lighter specks two pixels
-// wide, staggered row to row so they do not line up into a grid.
+// Loose earth: a base tone with sparse darker grains and a few light ones.
 void earth(Image& out, int top, const Rgba* e, int seed) {
     for (int y = top; y < out.height; ++y)
         for (int x = 0; x < W; ++x) {
-            int n = wrapNoise((x + (y & 1)) / 2, y, W / 2, 16, seed, 100);
-            putPixel(out, x, y, n < 8 ? e[0] : n > 89 ? e[2] : e[1]);
+            int n = wrapNoise(x, y, W, 16, seed, 100);
+            putPixel(out, x, y, n < 7 ? e[0] : n > 95 ? e[2] : e[1]);
         }
 }
 
-// Pebbles and lit clods inside one band of 8 rows; rows above `topLimit`
-// (the turf) are left alone.
+// Clods and pebbles inside one band of 8 rows, each lit on its upper left
+// with a shadow under it; rows above `topLimit` (the turf) are left alone.
 void earthBand(Image& out, int band, int topLimit, const Rgba* e, int seed, int count) {
     const Rgba* s = pal::STONE;
     for (int k = 0; k < count; ++k) {
-        int x = k * W / count + noise(k, 0, seed, W / count);
-        int y = band * 8 + 1 + noise(k, 1, seed, 4);
+        int x = noise(k, 0, seed, W);
+        int y = band * 8 + 1 + noise(k, 1, seed, 3);
         if (y < topLimit) continue;
-        switch (noise(k, 2, seed, 4)) {
-            case 0:  // a pebble
-                putWrapped(out, x, y, s[3]);
-                putWrapped(out, x + 1, y, s[2]);
-                putWrapped(out, x + 2, y, s[1]);
-                putWrapped(out, x, y + 1, s[1]);
-                putWrapped(out, x + 1, y + 1, s[1]);
-                putWrapped(out, x + 2, y + 1, s[0]);
-                putWrapped(out, x + 1, y + 2, e[0]);
-                putWrapped(out, x + 2, y + 2, e[0]);
-                break;
-            case 1:  // a small stone
-                putWrapped(out, x, y, s[2]);
-                putWrapped(out, x + 1, y, s[1]);
-                putWrapped(out, x + 1, y + 1, e[0]);
-                break;
-            default:  // a clod catching the light
-                putWrapped(out, x, y, e[3]);
-                putWrapped(out, x + 1, y, e[2]);
-                putWrapped(out, x + 2, y, e[2]);
-                putWrapped(out, x + 1, y + 1, e[2]);
-                putWrapped(out, x + 2, y + 1, e[0]);
-                putWrapped(out, x + 3, y + 1, e[0]);
-                break;
+        int kind = noise(k, 2, seed, 6);
+        if (kind == 0) {  // a pebble
+            putWrapped(out, x, y, s[3]);
+            putWrapped(out, x + 1, y, s[2]);
+            putWrapped(out, x + 2, y, s[1]);
+            putWrapped(out, x, y + 1, s[1]);
+            putWrapped(out, x + 1, y + 1, s[1]);
+            putWrapped(out, x + 2, y + 1, s[0]);
+            putWrapped(out, x + 1, y + 2, e[0]);
+            putWrapped(out, x + 2, y + 2, e[0]);
+        } else if (kind == 1) {  // a grain of gravel
+            putWrapped(out, x, y, s[2]);
+            putWrapped(out, x + 1, y, s[1]);
+            putWrapped(out, x + 1, y + 1, e[0]);
+        } else {  // a clod
+            int w = 3 + noise(k, 3, seed, 4), h = 2 + noise(k, 4, seed, 2);
+            for (int j = 0; j < h; ++j)
+                for (int i = 0; i < w; ++i) {
+                    bool corner = (i == 0 || i == w - 1) && (j == 0 || j == h - 1);
+                    if (corner && (w > 3 || j == 0)) continue;
+                    putWrapped(out, x + i, y + j, j == 0 ? (i < 2 ? e[3] : e[2]) : i == 0 ? e[2] : e[1]);
+                }
+            for (int i = 1; i < w; ++i) putWrapped(out, x + i, y + h, e[0]);
         }
     }
 }
@@ -78,12 +76,13 @@ void earthBand(Image& out, int band, int topLimit, const Rgba* e, int seed, int 
 // darker roots and a few tufts hanging over the earth below.
 void turf(Image& out, const Rgba* g, const Rgba* shadow, int seed) {
     for (int x = 0; x < W; ++x) {
-        double a = 1.3 * std::sin(x * TAU * 2 / W) + 0.8 * std::sin(x * TAU * 3 / W + 1.3);
-        int depth = 4 + static_cast<int>(std::lround(a));
+        double a = 1.2 * std::sin(x * TAU * 2 / W) + 0.7 * std::sin(x * TAU * 3 / W + 1.3);
+        int depth = 6 + static_cast<int>(std::lround(a));
         if (wrapNoise(x, 0, W, 1, seed, 5) == 0) depth += 1 + wrapNoise(x, 1, W, 1, seed, 2);
-        bool tip = wrapNoise(x, 2, W, 1, seed, 3) == 0;
-        bool gap = !tip && wrapNoise(x, 3, W, 1, seed, 6) == 0;
+        bool tip = wrapNoise(x, 2, W, 1, seed, 2) == 0;
+        bool gap = !tip && wrapNoise(x, 3, W, 1, seed, 7) == 0;
         bool darkBlade = wrapNoise(x, 4, W, 1, seed, 4) == 0;
+        for (int y = 0; y < 2; ++y) putPixel(out, x, y, CLEAR);
         for (int y = 0; y < depth; ++y) {
             Rgba c = g[2];
             if (y == 0) {
@@ -91,11 +90,13 @@ void turf(Image& out, const Rgba* g, const Rgba* shadow, int seed) {
                 c = g[3];
             } else if (y == 1) {
                 if (gap) continue;
-                c = tip || wrapNoise(x, 5, W, 1, seed, 3) == 0 ? g[3] : g[2];
+                c = tip || wrapNoise(x, 5, W, 1, seed, 2) == 0 ? g[3] : g[2];
             } else if (y == depth - 1) {
                 c = g[0];
-            } else if (y >= depth - 2 || (darkBlade && y >= 2)) {
+            } else if (y >= depth - 3 || (darkBlade && y >= 3)) {
                 c = g[1];
+            } else if (y == 2 && wrapNoise(x, 6, W, 1, seed, 3) == 0) {
+                c = g[3];
             }
             putPixel(out, x, y, c);
         }
@@ -118,7 +119,7 @@ void roots(Image& out, int seed) {
 
 // One course of dressed blocks in rows y..y+h-1: its last row and the
 // columns listed in `joints` are mortar; each block is lit along its top
-// and left edge, with sparse wear on its face.
+// and left edge. Now and then a block is cracked.
 void course(Image& out, int y, int h, const std::vector<int>& joints, const Rgba* s, Rgba mortar, int seed) {
     auto isJoint = [&](int x) {
         x = ((x % W) + W) % W;
@@ -126,88 +127,89 @@ void course(Image& out, int y, int h, const std::vector<int>& joints, const Rgba
             if (j == x) return true;
         return false;
     };
-    for (int x = 0; x < W; ++x) {
-        // the block a column belongs to: the last joint at or left of it
-        int block = static_cast<int>(joints.size()) - 1;
-        for (int i = 0; i < static_cast<int>(joints.size()); ++i)
-            if (joints[i] <= x) block = i;
-        bool worn = noise(block, y, seed, 4) == 0;
+    for (int x = 0; x < W; ++x)
         for (int j = 0; j < h; ++j) {
             int yy = y + j;
             Rgba c = s[1];
             int n = wrapNoise(x, yy, W, 64, seed, 100);
-            if (n < (worn ? 14 : 5)) c = s[0];
-            else if (n > 94) c = s[2];
+            if (n < 3) c = s[0];
+            else if (n > 96) c = s[2];
             bool left = isJoint(x - 1);
             if (j == 0 || left) c = s[2];
             if (j == 0 && left) c = s[3];
             if (j == h - 1 || isJoint(x)) c = mortar;
             putPixel(out, x, yy, c);
         }
+    for (int i = 0; i < static_cast<int>(joints.size()); ++i) {
+        if (noise(i, y, seed, 3) != 0) continue;
+        int x = joints[i] + 3 + noise(i, y + 1, seed, 3);
+        putWrapped(out, x, y + 1, s[0]);
+        putWrapped(out, x + 1, y + 2, s[0]);
+        putWrapped(out, x + 1, y + 3, s[0]);
+        putWrapped(out, x + 2, y + 3, s[2]);
+    }
+}
+
+// Where the stones of a row start: widths between minW and minW+spread-1,
+// the first offset by the seed, the last filling up to the first again.
+std::vector<int> stoneStarts(int seed, int minW, int spread) {
+    std::vector<int> starts;
+    int x = noise(0, 0, seed, minW);
+    int end = x + W;
+    for (int k = 1; x < end; ++k) {
+        starts.push_back(x);
+        int w = minW + noise(k, 1, seed, spread);
+        if (end - (x + w) < minW) w = end - x;  // the last stone takes the rest
+        x += w;
+    }
+    return starts;
+}
+
+// A row of rounded stones in rows y..y+h-1, `gap` between them, each lit on
+// its upper-left rim and shaded on its lower right. Ragged rows give each
+// stone its own top and bottom. `lavaChance` (of 100) is how often a gap
+// glows with lava, and the stones beside it with its light.
+void stoneRow(Image& out, int y, int h, const std::vector<int>& starts, const Rgba* s, Rgba gap, int seed, bool ragged,
+              int lavaChance = 0) {
+    int n = static_cast<int>(starts.size());
+    for (int i = 0; i < n; ++i) {
+        int x0 = starts[i], x1 = i + 1 < n ? starts[i + 1] : starts[0] + W;
+        int base = noise(i, y, seed, 4) == 0 ? 1 : 2;
+        if (s == pal::ASH) base = noise(i, y, seed, 3) == 0 ? 2 : 1;
+        int top = ragged ? noise(i, y + 1, seed, 2) : 0;
+        int bottom = h - 2 - (ragged ? noise(i, y + 2, seed, 2) : 0);
+        int last = x1 - x0 - 2;
+        bool lavaRight = noise(i, y + 3, seed, 100) < lavaChance;
+        bool lavaLeft = noise((i + n - 1) % n, y + 3, seed, 100) < lavaChance;
+        for (int rx = 0; rx < x1 - x0; ++rx)
+            for (int j = 0; j < h; ++j) {
+                bool inStone = rx <= last && j >= top && j <= bottom;
+                bool corner = (rx == 0 || rx == last) && (j == top || j == bottom);
+                Rgba c;
+                if (!inStone || corner) {
+                    c = gap;
+                    if (lavaRight && rx == last + 1 && j > 0 && j < h - 1) c = j == h / 2 ? pal::FIRE[2] : pal::FIRE[1];
+                } else if (j == top || rx == 0) {
+                    c = s[base + 1];
+                } else if (j == bottom || rx == last) {
+                    c = s[base - 1];
+                } else {
+                    c = s[base];
+                    if (rx == 1 && j == top + 1) c = s[base + 1];
+                }
+                if (inStone && !corner && ((lavaRight && rx == last) || (lavaLeft && rx == 0))) c = pal::HELL[2];
+                putWrapped(out, x0 + rx, y + j, c);
+            }
     }
 }
 
 // -------------------------------------------------------------- lava rock
 
-// Basalt in one band of 8 rows: blocks split by cracks, the band's last row
-// a crack running along the stratum. Some cracks run with lava.
+// Basalt in one band of 8 rows: rough blocks with black cracks between
+// them, now and then a crack running with lava. A few pores catch the glow.
 void basaltBand(Image& out, int y0, int seed, int lavaChance) {
-    const Rgba* a = pal::ASH;
-    const int K = 4;
-    int sx[K], sy[K];
-    for (int k = 0; k < K; ++k) {
-        sx[k] = k * 8 + noise(k, 0, seed, 6);
-        sy[k] = 1 + noise(k, 1, seed, 5);
-    }
-    // nearest and second nearest block centre of every pixel
-    int owner[8][W];
-    bool crack[8][W];
-    for (int j = 0; j < 8; ++j)
-        for (int x = 0; x < W; ++x) {
-            double d1 = 1e9, d2 = 1e9;
-            int o = 0;
-            for (int k = 0; k < K; ++k) {
-                int dx = ((x - sx[k]) % W + W + W / 2) % W - W / 2;
-                double d = std::sqrt(dx * dx + 2.0 * (j - sy[k]) * (j - sy[k]));
-                if (d < d1) {
-                    d2 = d1;
-                    d1 = d;
-                    o = k;
-                } else if (d < d2) {
-                    d2 = d;
-                }
-            }
-            owner[j][x] = o;
-            crack[j][x] = j == 7 || d2 - d1 < 0.9;
-        }
-    auto lavaCrack = [&](int j, int x) {
-        // a crack glows when the block it bounds is a lava one
-        return (noise(owner[j][x], j == 7 ? 9 : 0, seed, 100) < lavaChance);
-    };
-    for (int j = 0; j < 8; ++j)
-        for (int x = 0; x < W; ++x) {
-            int y = y0 + j;
-            Rgba c;
-            if (crack[j][x]) {
-                c = lavaCrack(j, x) ? pal::FIRE[j == 7 ? 0 : 1] : pal::OUTLINE;
-            } else {
-                int k = owner[j][x];
-                int rel = (((x - sx[k]) % W + W + W / 2) % W - W / 2) + (j - sy[k]);
-                c = rel < -3 ? a[2] : a[1];
-                if (rel > 4) c = a[0];
-                int xl = (x + W - 1) % W, xr = (x + 1) % W;
-                bool upLeftCrack = (j > 0 && crack[j - 1][x]) || crack[j][xl];
-                bool downRightCrack = crack[j][xr] || (j < 7 && crack[j + 1][x]);
-                if (j == 0 || upLeftCrack) c = a[2];
-                if (downRightCrack) c = a[0];
-                // rock next to running lava takes its glow
-                bool nearLava = (crack[j][xl] && lavaCrack(j, xl)) || (crack[j][xr] && lavaCrack(j, xr)) ||
-                                (j < 7 && crack[j + 1][x] && lavaCrack(j + 1, x));
-                if (nearLava) c = pal::HELL[2];
-                if (wrapNoise(x, y, W, 64, seed, 60) == 0) c = a[3];
-            }
-            putPixel(out, x, y, c);
-        }
+    stoneRow(out, y0, 8, stoneStarts(seed, 6, 7), pal::ASH, pal::OUTLINE, seed, true, lavaChance);
+    for (int k = 0; k < 3; ++k) putWrapped(out, noise(k, 0, seed + 1, W), y0 + 2 + noise(k, 1, seed + 1, 4), pal::HELL[1]);
 }
 
 // The scorched crust on top of hell's ground: a ragged first row, ash lit
@@ -226,48 +228,21 @@ void crust(Image& out, int seed) {
     }
 }
 
-// ---------------------------------------------------------------- cobbles
-
-// One row of cobbles, rows y..y+3, stones starting at the listed columns.
-void cobbleRow(Image& out, int y, const std::vector<int>& starts, int seed) {
-    const Rgba* s = pal::STONE;
-    int n = static_cast<int>(starts.size());
-    for (int i = 0; i < n; ++i) {
-        int x0 = starts[i], x1 = i + 1 < n ? starts[i + 1] : starts[0] + W;  // the next stone's start
-        bool dark = noise(i, y, seed, 3) == 0;
-        for (int x = x0; x < x1; ++x)
-            for (int j = 0; j < 4; ++j) {
-                int rx = x - x0, last = x1 - x0 - 1;
-                Rgba c = dark ? s[1] : s[2];
-                bool gap = rx == last || j == 3;
-                bool corner = (j == 0 || j == 2) && (rx == 0 || rx == last - 1);
-                if (gap || corner) {
-                    c = pal::EARTH[0];
-                } else if (j == 0 || rx == 0) {
-                    c = dark ? s[2] : s[3];
-                } else if (j == 2 || rx == last - 1) {
-                    c = dark ? s[0] : s[1];
-                }
-                putWrapped(out, x, y + j, c);
-            }
-    }
-}
-
 }  // namespace
 
 // ----------------------------------------------------------------- forest
 
 void groundForest(Image& out) {
     earth(out, 0, pal::EARTH, 11);
-    earthBand(out, 1, 9, pal::EARTH, 12, 5);
+    earthBand(out, 1, 10, pal::EARTH, 12, 3);
     roots(out, 13);
     turf(out, pal::GRASS, pal::EARTH, 14);
 }
 
 void groundForestFill(Image& out) {
     earth(out, 0, pal::EARTH, 21);
-    earthBand(out, 0, 0, pal::EARTH, 22, 5);
-    earthBand(out, 1, 0, pal::EARTH, 23, 5);
+    earthBand(out, 0, 0, pal::EARTH, 22, 3);
+    earthBand(out, 1, 0, pal::EARTH, 23, 3);
 }
 
 // A slab of stone with turf on it, hanging roots below.
@@ -364,14 +339,14 @@ void wallCastle(Image& out) {
 // ------------------------------------------------------------------- hell
 
 void groundHell(Image& out) {
-    basaltBand(out, 0, 61, 20);
-    basaltBand(out, 8, 62, 25);
+    basaltBand(out, 0, 61, 15);
+    basaltBand(out, 8, 62, 15);
     crust(out, 63);
 }
 
 void groundHellFill(Image& out) {
-    basaltBand(out, 0, 71, 25);
-    basaltBand(out, 8, 72, 25);
+    basaltBand(out, 0, 71, 15);
+    basaltBand(out, 8, 72, 15);
 }
 
 // A floating shelf of rock: crust on top, its underside broken into points
@@ -392,25 +367,25 @@ void ledgeHell(Image& out) {
 }
 
 void wallHell(Image& out) {
-    for (int b = 0; b < 4; ++b) basaltBand(out, b * 8, 91 + b, 30);
+    for (int b = 0; b < 4; ++b) basaltBand(out, b * 8, 91 + b, 20);
 }
 
 // ------------------------------------------------------------------- town
 
-// Cobbles on a kerb of earth.
+// Cobbles in two rows on a bed of earth.
 void groundCity(Image& out) {
-    earth(out, 8, pal::EARTH, 101);
-    earthBand(out, 1, 10, pal::EARTH, 102, 6);
-    cobbleRow(out, 0, {0, 6, 13, 19, 26}, 103);
-    cobbleRow(out, 4, {3, 10, 16, 23, 29}, 104);
-    for (int x = 0; x < W; ++x) putPixel(out, x, 8, pal::OUTLINE);
+    earth(out, 10, pal::EARTH, 101);
+    earthBand(out, 1, 12, pal::EARTH, 102, 4);
+    stoneRow(out, 0, 5, stoneStarts(103, 6, 4), pal::STONE, pal::EARTH[0], 103, false);
+    stoneRow(out, 5, 5, stoneStarts(104, 6, 4), pal::STONE, pal::EARTH[0], 104, false);
+    for (int x = 0; x < W; ++x) putPixel(out, x, 10, pal::OUTLINE);
 }
 
 // Rubble packed into the earth under the street.
 void groundCityFill(Image& out) {
     earth(out, 0, pal::EARTH, 111);
-    earthBand(out, 0, 0, pal::EARTH, 112, 7);
-    earthBand(out, 1, 0, pal::EARTH, 113, 7);
+    earthBand(out, 0, 0, pal::EARTH, 112, 4);
+    earthBand(out, 1, 0, pal::EARTH, 113, 4);
 }
 
 // The town wall: big blocks of warm sandstone.

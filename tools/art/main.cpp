@@ -1,6 +1,9 @@
-// velmora_art GAME_DIR         writes every picture under GAME_DIR
-// velmora_art --sheets DIR     writes review sheets: each picture at its drawn
-//                              size, animation frames spread out and numbered
+// velmora_art GAME_DIR                  writes every picture under GAME_DIR
+// velmora_art --sheets DIR [PATH-PART]  writes review sheets: each picture at
+//     its drawn size, animation frames spread out and numbered, plus the
+//     backdrop sets put together (scene_*) and whole screens as the game
+//     lays them out (screen_*); PATH-PART limits it to matching pictures
+//     ("ackground" for the scenes, "screen" for the screens)
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -137,7 +140,7 @@ Image drawPath(const std::vector<AssetEntry>& all, const std::string& path) {
 // the given point (0..1) of the level, then the scene tint.
 Image backdropScene(const std::vector<AssetEntry>& all, bool sky, std::vector<std::string> layers, double at,
                     int tintPercent) {
-    const int W = 480, H = 270, base = H + 16, mapWidth = 6000;
+    const int W = 480, H = 270, base = H + 16;
     Image scene = makeImage(W, H, {153, 153, 204, 255});
     std::vector<Image> pics;
     for (const std::string& l : layers) pics.push_back(drawPath(all, l));
@@ -151,7 +154,6 @@ Image backdropScene(const std::vector<AssetEntry>& all, bool sky, std::vector<st
     for (const Image& p : pics) {
         int shift = static_cast<int>(at * (p.width - W));
         blit(scene, p, -shift, base - p.height);
-        (void)mapWidth;
     }
     for (Rgba& c : scene.pixels) c = {uint8_t(c.r * tintPercent / 100), uint8_t(c.g * tintPercent / 100), uint8_t(c.b * tintPercent / 100), 255};
     return scene;

@@ -15,6 +15,7 @@ static std::string lowerPath(const char* p) {
 
 std::vector<AssetEntry> allAssets() {
     std::vector<AssetEntry> all(interfaceAssets, interfaceAssets + interfaceAssetCount);
+    all.insert(all.end(), tileAssets, tileAssets + tileAssetCount);
     all.insert(all.end(), characterAssets, characterAssets + characterAssetCount);
     std::set<std::string> listed;
     for (const AssetEntry& e : all) listed.insert(lowerPath(e.path));

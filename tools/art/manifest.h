@@ -23,12 +23,16 @@ extern const AssetEntry interfaceAssets[];
 extern const int interfaceAssetCount;
 extern const AssetEntry characterAssets[];
 extern const int characterAssetCount;
+// The tiles and scenery the level sources name (level_tiles.cpp).
+extern const AssetEntry tileAssets[];
+extern const int tileAssetCount;
 
 // Placeholders for figure sheets the characters' table does not list yet.
 extern const AssetEntry characterFallbackAssets[];
 extern const int characterFallbackAssetCount;
 
-// Interface first, then the characters, then the placeholders still needed;
+// Interface first, then the level tiles, the characters, then the
+// placeholders still needed;
 // a path is listed once (compared case-insensitively, as the game's data
 // tree is).
 std::vector<AssetEntry> allAssets();

@@ -247,7 +247,7 @@ Image bossCell(const BossLook& k) {
             }
         }
     };
-    return renderFrame(CELL, CELL, 0, [&](Layers& L, int) { paintBoss(L, k); }, st);
+    return renderFrame(CELL, CELL, [&](Layers& L) { paintBoss(L, k); }, st);
 }
 
 // ---------------------------------------------------------------- poses
@@ -372,53 +372,39 @@ BossLook bossHurt(int f) {
 // A slow death: staggered, down on one knee with the fire leaking from his
 // armour, then face down, burning low; frame 27 is the corpse the game keeps.
 BossLook bossDeath(int f) {
-    BossLook k = bossHurt(0);
-    Pose& p = k.pose;
-    auto kneel = [&](double e) {
-        Pose q = bossStand(0).pose;
-        q.spine = 24;
-        q.head = 16;
-        q.legN = {80, -84};
-        q.legF = {-4, -88};
-        q.armN = {40, 10};
-        q.grip = 20;
-        q.armF = {30, 20};
-        p = mix(p, q, e);
-    };
-    if (f <= 3) {
-        double e = f / 3.0;
-        p.spine = 8 - 18 * (1 - e) + 4 * e;
-        p.x = -2.5 + e;
-        k.embers = 0.4 + 0.2 * e;
-    } else if (f <= 9) {
-        kneel(smooth((f - 3) / 6.0));
-        k.embers = 0.6 + 0.05 * (f - 3);
-    } else if (f <= 15) {
-        kneel(1);
-        p.head = 16 + (f - 10) * 2;
-        p.spine = 24 + (f - 10) * 1.5;
-        k.embers = 1.0;
-        k.eyes = 1.0 - (f - 10) * 0.08;
-        k.smoke = (f - 10) / 6.0 * 0.5;
-    } else {
-        kneel(1);
-        double e = smooth(std::min(1.0, (f - 15) / 5.0));
-        Pose lying = p;
-        lying.rot = 88;
-        lying.spine = 2;
-        lying.head = 0;
-        lying.legN = {4, -8};
-        lying.legF = {-2, -4};
-        lying.footN = -60;
-        lying.footF = -60;
-        lying.armN = {150, 10};
-        lying.grip = 175;
-        lying.armF = {130, 10};
-        p = mix(p, lying, e);
-        k.embers = std::max(0.0, 1.0 - (f - 15) * 0.09);
-        k.eyes = f >= 22 ? 0 : 0.4 - (f - 16) * 0.06;
-        k.smoke = f < 27 ? 0.5 + 0.05 * (f - 15) : 0;
-    }
+    Pose hurt = bossHurt(0).pose;
+    Pose steady = bossStand(0).pose;
+    steady.spine = 4;
+    steady.x = -1.5;
+    Pose kneel = bossStand(0).pose;
+    kneel.spine = 24;
+    kneel.head = 16;
+    kneel.legN = {80, -84};
+    kneel.legF = {-4, -88};
+    kneel.armN = {40, 10};
+    kneel.grip = 20;
+    kneel.armF = {30, 20};
+    Pose slump = kneel;
+    slump.spine = 33;
+    slump.head = 26;
+    Pose lying = slump;
+    lying.rot = 88;
+    lying.spine = 2;
+    lying.head = 0;
+    lying.legN = {4, -8};
+    lying.legF = {-2, -4};
+    lying.footN = -60;
+    lying.footF = -60;
+    lying.armN = {150, 10};
+    lying.grip = 175;
+    lying.armF = {130, 10};
+    const std::vector<Key> keys = {{0, hurt}, {3, steady}, {9, kneel}, {15, slump}, {20, lying}, {27, lying}};
+    BossLook k = bossStand(0);
+    k.pose = poseAt(keys, f);
+    // the fire inside him flares as he kneels and gutters out once he is down
+    k.embers = f <= 15 ? std::min(1.0, 0.4 + f * 0.06) : std::max(0.0, 1.0 - (f - 15) * 0.09);
+    k.eyes = f < 10 ? 1.0 : f < 16 ? 1.0 - (f - 10) * 0.08 : f < 22 ? 0.4 - (f - 16) * 0.06 : 0.0;
+    k.smoke = f < 10 || f >= 27 ? 0.0 : f <= 15 ? (f - 10) / 12.0 : 0.5 + 0.05 * (f - 15);
     k.bladeFire = std::max(0.0, 0.8 - f * 0.04);
     k.cape = -0.2;
     return k;

@@ -73,13 +73,15 @@ void paintCaster(Layers& L, const CasterLook& k) {
                 s.at(knee + Vec{-4.8, 0}), s.at(s.torso(4, -4.4)), s.at(s.torso(10.5, -4.6))},
             robe, 1);
     // a gold-edged panel down the front and a sash
-    line(c, s.at(s.torso(12, 3.6)), s.at(hemFront + Vec{-1.2, -0.4}), paint(pal::GOLD), 1);
+    line(c, s.at(s.torso(12, 3.6)), s.at(hemFront + Vec{-1.2, -0.4}), paint(pal::CLOTH_PURPLE), 0);
+    for (int i = 0; i < 3; ++i) dot(c, s.at(s.torso(11.0 - i * 2.6, 3.8)), paint(pal::GOLD), 2);
     capsule(c, s.at(s.torso(5.6, -4.2)), s.at(s.torso(5.6, 4.0)), 0.9, 0.9, paint(pal::CLOTH_RED));
     capsule(c, s.at(s.torso(5.2, -3.4)), s.at(s.torso(0.4, -4.4)), 0.8, 0.6, paint(pal::CLOTH_RED, -1));
     // the hood: a deep cowl, pointed at the back, the face a shadow
     Vec hd = s.head;
     if (k.hood < 0.5) {
-        polygon(c, {s.at(hd + Vec{-5.2, 3.8}), s.at(hd + Vec{-5.6, -1.4}), s.at(hd + Vec{-3.2, -5.2}), s.at(hd + Vec{0.6, -5.4}),
+        polygon(c, {s.at(hd + Vec{-5.2, 3.8}), s.at(hd + Vec{-5.6, -1.4}), s.at(hd + Vec{-7.4, -5.0}), s.at(hd + Vec{-3.2, -5.2}),
+                    s.at(hd + Vec{0.6, -5.4}),
                     s.at(hd + Vec{3.8, -3.4}), s.at(hd + Vec{4.8, 0.2}), s.at(hd + Vec{4.2, 3.4}), s.at(hd + Vec{1.0, 4.6})},
                 robe, 1);
         ellipse(c, s.at(hd + Vec{2.3, 0.4}), 2.0, 2.6, s.deg(0), paint(INK));
@@ -121,7 +123,7 @@ void paintCaster(Layers& L, const CasterLook& k) {
 Image casterCell(const CasterLook& k) {
     FrameStyle st;
     st.lift = k.pose.lift;
-    return renderFrame(CELL, CELL, 0, [&](Layers& L, int) { paintCaster(L, k); }, st);
+    return renderFrame(CELL, CELL, [&](Layers& L) { paintCaster(L, k); }, st);
 }
 
 // ---------------------------------------------------------------- poses

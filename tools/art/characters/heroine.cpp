@@ -237,7 +237,9 @@ void drawHeroine(Layers& L, const Look& k) {
     drawLeg(c, s, s.hipF, s.knF, s.anF, s.toF, -1);
     drawLeg(c, s, s.hipN, s.knN, s.anN, s.toN, 0);
     drawTorso(c, s);
-    drawHead(c, s, k);
+    // a sword arm raised high passes behind the head, so her face stays clear
+    bool armRaised = k.pose.armN.a > 130;
+    if (!armRaised) drawHead(c, s, k);
     if (k.shieldFront) drawShield(c, s, k, 0);
     if (k.skull) {
         Vec hp = s.at(s.haF);
@@ -248,6 +250,7 @@ void drawHeroine(Layers& L, const Look& k) {
     }
     if (k.sword) drawSword(c, s, k);
     drawArm(c, s, s.shN, s.elN, s.haN, 0, true);
+    if (armRaised) drawHead(c, s, k);
     for (const Trail& t : k.trails) trail(L.front, s, s.shN, t.r, t.from, t.to, t.width, t.ramp, t.squash);
     if (k.swordGlow > 0 && k.sword) {
         Vec h = s.at(s.haN);
@@ -316,7 +319,7 @@ Image heroCell(const Look& k) {
             }
         }
     };
-    return renderFrame(CELL, CELL, 0, [&](Layers& L, int) { drawHeroine(L, k); }, st);
+    return renderFrame(CELL, CELL, [&](Layers& L) { drawHeroine(L, k); }, st);
 }
 
 // ---------------------------------------------------------------- poses

@@ -79,14 +79,6 @@ signed char finalStep(int s, const Paint& p) {
     return static_cast<signed char>(std::max(0, std::min(3, s)));
 }
 
-double hash01(int x, int y, int seed) {
-    unsigned h = static_cast<unsigned>(x) * 374761393u + static_cast<unsigned>(y) * 668265263u +
-                 static_cast<unsigned>(seed) * 2246822519u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    h ^= h >> 16;
-    return (h & 0xffffff) / 16777216.0;
-}
-
 }  // namespace
 
 Vec lerp(Vec a, Vec b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
@@ -243,26 +235,11 @@ void disc(Canvas& c, Vec centre, double r, const Paint& p, int step) {
     commit(c, m, p);
 }
 
-void erase(Canvas& c, Vec centre, double rx, double ry) {
-    for (int y = static_cast<int>(centre.y - ry) - 1; y <= centre.y + ry + 1; ++y)
-        for (int x = static_cast<int>(centre.x - rx) - 1; x <= centre.x + rx + 1; ++x) {
-            double u = (x + 0.5 - centre.x) / (rx + 0.02), v = (y + 0.5 - centre.y) / (ry + 0.02);
-            if (u * u + v * v <= 1.0) erasePixel(c, x, y);
-        }
-}
-
 void erasePixel(Canvas& c, int x, int y) {
     if (x < 0 || y < 0 || x >= c.w || y >= c.h) return;
     size_t i = static_cast<size_t>(y) * c.w + x;
     c.ramp[i] = nullptr;
     c.ground[i] = 0;
-}
-
-void dissolve(Canvas& c, double share, int seed) {
-    if (share <= 0) return;
-    for (int y = 0; y < c.h; ++y)
-        for (int x = 0; x < c.w; ++x)
-            if (filled(c, x, y) && hash01(x, y, seed) < share) erasePixel(c, x, y);
 }
 
 // ---------------------------------------------------------------- poses
@@ -284,9 +261,6 @@ Pose mix(const Pose& a, const Pose& b, double t) {
     r.footF = m(a.footF, b.footF);
     r.grip = m(a.grip, b.grip);
     r.grip2 = m(a.grip2, b.grip2);
-    r.fx = m(a.fx, b.fx);
-    r.fx2 = m(a.fx2, b.fx2);
-    r.fx3 = m(a.fx3, b.fx3);
     return r;
 }
 
@@ -331,14 +305,6 @@ Vec Skel::torso(double u, double v) const {
     Vec up = spineDir(spine);
     Vec fwd = {-up.y, up.x};
     return hip + up * u + fwd * v;
-}
-
-Vec Skel::along(Vec a, Vec b, double t, double v) const {
-    Vec d = b - a;
-    double len = length(d);
-    Vec n = len > 0 ? Vec{-d.y / len, d.x / len} : Vec{0, 0};
-    // the bone's forward side: for a bone pointing down, forward is +x
-    return a + d * t + n * (-v);
 }
 
 Skel solve(const Build& b, const Pose& p, Vec origin, bool flip) {
@@ -437,12 +403,12 @@ void over(Image& base, const Image& top) {
         if (top.pixels[i].a) base.pixels[i] = top.pixels[i];
 }
 
-Image renderFrame(int w, int h, int frame, const PaintFn& fn, const FrameStyle& style) {
+Image renderFrame(int w, int h, const PaintFn& fn, const FrameStyle& style) {
     Layers L;
     L.back = makeCanvas(w, 2 * h);
     L.body = makeCanvas(w, 2 * h);
     L.front = makeCanvas(w, 2 * h);
-    fn(L, frame);
+    fn(L);
     int lowest = -1;
     for (int y = 0; y < L.body.h; ++y)
         for (int x = 0; x < L.body.w; ++x)

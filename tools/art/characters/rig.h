@@ -72,12 +72,8 @@ void polygon(Canvas& c, const std::vector<Vec>& pts, const Paint& p, int baseSte
 void line(Canvas& c, Vec a, Vec b, const Paint& p, int step);
 void dot(Canvas& c, Vec a, const Paint& p, int step);
 void disc(Canvas& c, Vec centre, double r, const Paint& p, int step);
-// Clears pixels (a face opening in a helmet, a gap between ribs).
-void erase(Canvas& c, Vec centre, double rx, double ry);
+// Clears one pixel (a body burning away).
 void erasePixel(Canvas& c, int x, int y);
-// Removes a deterministic share (0..1) of the filled pixels, for bodies
-// that dissolve into ash or smoke.
-void dissolve(Canvas& c, double share, int seed);
 
 // ---------------------------------------------------------------- poses
 struct Limb {
@@ -94,7 +90,6 @@ struct Pose {
     double footN = 0, footF = 0;  // foot angle from level (the body's own level), + raises the toes
     double grip = 0;   // absolute angle of what the near hand holds (a blade)
     double grip2 = 0;  // absolute angle of what the far hand holds
-    double fx = 0, fx2 = 0, fx3 = 0;  // free per character (glow, cloth swing, ...)
 };
 Pose mix(const Pose& a, const Pose& b, double t);
 
@@ -135,8 +130,6 @@ struct Skel {
     double deg(double localDeg) const;   // local axis angle (from +x) -> cell angle
     // A point in the torso's frame: u up the spine from the hip, v forward.
     Vec torso(double u, double v) const;
-    // A point along a bone: t = 0 at a, 1 at b, v to the bone's forward side.
-    Vec along(Vec a, Vec b, double t, double v = 0) const;
 };
 Skel solve(const Build& b, const Pose& p, Vec origin, bool flip);
 
@@ -155,7 +148,7 @@ void trail(Canvas& c, const Skel& s, Vec centre, double r, double fromDeg, doubl
 struct Layers {
     Canvas back, body, front;
 };
-using PaintFn = std::function<void(Layers& L, int frame)>;
+using PaintFn = std::function<void(Layers& L)>;
 
 struct FrameStyle {
     double lift = 0;  // pixels between the outline under the lowest body pixel and the bottom row
@@ -165,11 +158,11 @@ struct FrameStyle {
     std::function<void(Layers& L, int shift)> late;
 };
 
-// Paints frame `frame` of a character into a w x h cell image. The painter
+// Paints one frame of a character into a w x h cell image. The painter
 // works in a canvas twice as tall as the cell with the hip placed at
 // `paintOrigin()`; the figure is then moved up or down as a whole so that
 // the outline under its lowest body pixel is the cell's bottom row.
-Image renderFrame(int w, int h, int frame, const PaintFn& fn, const FrameStyle& style);
+Image renderFrame(int w, int h, const PaintFn& fn, const FrameStyle& style);
 Vec paintOrigin(int w, int h);  // where painters put the hip
 
 // Lays frames into a sheet of cols x rows cells: frame n in column n mod

@@ -63,7 +63,7 @@ void face(Canvas& c, const Skel& s, double r, const Rgba* hair, bool bald) {
 Image folkCell(const std::function<void(Layers&)>& fn, const std::function<void(Layers&, int)>& late = nullptr) {
     FrameStyle st;
     st.late = late;
-    return renderFrame(FOLK_W, FOLK_H, 0, [&](Layers& L, int) { fn(L); }, st);
+    return renderFrame(FOLK_W, FOLK_H, [&](Layers& L) { fn(L); }, st);
 }
 
 // ---------------------------------------------------------------- the merchant
@@ -301,7 +301,7 @@ void paintBoy(Layers& L, const BoyLook& k) {
 Image boyCell(const BoyLook& k) {
     FrameStyle st;
     st.lift = k.pose.lift;
-    return renderFrame(BOY_CELL, BOY_CELL, 0, [&](Layers& L, int) { paintBoy(L, k); }, st);
+    return renderFrame(BOY_CELL, BOY_CELL, [&](Layers& L) { paintBoy(L, k); }, st);
 }
 
 BoyLook boyStanding(double t, bool sword) {

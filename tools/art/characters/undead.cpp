@@ -490,7 +490,7 @@ Image boneCell(const BoneLook& k) {
             paintSkull(L.body, f, 0.3, false, 0);
         };
     }
-    return renderFrame(CELL, CELL, 0, [&](Layers& L, int) { paintSkeleton(L, k); }, st);
+    return renderFrame(CELL, CELL, [&](Layers& L) { paintSkeleton(L, k); }, st);
 }
 
 // ---------------------------------------------------------------- poses
@@ -787,9 +787,9 @@ void makeSkeletonHeadPickUp(Image& out) {
 // row meets the floor, so the skull fills the top half.
 void makeSkeletonLooseHead(Image& out) {
     Canvas c = makeCanvas(out.width, out.height);
-    Frame2 f = {Vec{3.3, 2.6}, Vec{1, 0}, Vec{0, 1}};
-    ellipse(c, f.at(-0.2, -0.2), 2.4, 2.0, 0, bone(0));
-    capsule(c, f.at(0.2, 1.6), f.at(1.6, 1.8), 0.6, 0.6, bone(-1));
+    Frame2 f = {Vec{3.4, 3.0}, Vec{1, 0}, Vec{0, 1}};
+    ellipse(c, f.at(-0.2, -0.2), 2.3, 1.8, 0, bone(0));
+    capsule(c, f.at(0.2, 1.5), f.at(1.5, 1.6), 0.55, 0.55, bone(-1));
     dot(c, f.at(1.0, -0.4), paint(INK), 0);
     Image img = resolve(c);
     outline(img);
@@ -799,12 +799,12 @@ void makeSkeletonLooseHead(Image& out) {
 // The skull the heroine throws: 10 x 9, drawn 40 x 36, facing its flight.
 void makeThrownHead(Image& out) {
     Canvas c = makeCanvas(out.width, out.height);
-    Frame2 f = {Vec{4.6, 4.0}, Vec{1, 0}, Vec{0, 1}};
-    ellipse(c, f.at(-0.6, -0.6), 3.6, 2.9, 0, bone(0));
-    ellipse(c, f.at(1.6, 0.8), 1.8, 1.6, 0, bone(0));
-    capsule(c, f.at(-0.4, 2.2), f.at(2.4, 2.4), 0.8, 0.8, bone(-1));
-    disc(c, f.at(1.3, -0.5), 0.8, paint(INK), 0);
-    dot(c, f.at(3.0, 0.9), paint(INK), 0);
+    Frame2 f = {Vec{5.0, 4.4}, Vec{1, 0}, Vec{0, 1}};
+    ellipse(c, f.at(-0.6, -0.6), 3.3, 2.6, 0, bone(0));
+    ellipse(c, f.at(1.4, 0.6), 1.7, 1.5, 0, bone(0));
+    capsule(c, f.at(-0.4, 2.0), f.at(2.2, 2.2), 0.7, 0.7, bone(-1));
+    disc(c, f.at(1.2, -0.5), 0.8, paint(INK), 0);
+    dot(c, f.at(2.8, 0.8), paint(INK), 0);
     Image img = resolve(c);
     outline(img);
     blit(out, img, 0, 0);
