@@ -35,6 +35,16 @@ float distance(double dx, double dy) { return static_cast<float>(std::sqrt(dx * 
 
 float distanceToPlayer(int x, int y) { return distance(player.x - x, player.y - y); }
 
+// The heroine's position is the top-left corner of her 600-pixel picture,
+// hundreds of pixels above a well or a body lying on the ground she stands
+// on, so reach is measured from the centre of her body to the centre of the
+// object as drawn, as for chests.
+float reachToObject(int i) {
+    double cx = objectWorldLeft(i) + 2.0 * mapObjectWidth[i];
+    double cy = objectWorldTop(i) + 2.0 * mapObjectHeight[i];
+    return distance(player.bodyLeft + player.bodyWidth / 2.0 - cx, player.bodyTop + player.bodyHeight / 2.0 - cy);
+}
+
 void placePlayerAtStart(int i) {
     player.facing = 1;
     player.x = static_cast<float>(objectWorldLeft(i));
@@ -167,13 +177,13 @@ void instantiateMapObjects() {
 void interactWithObject(int i) {
     const std::string& name = mapObjectImage[i];
     if (name == "colode4_1.png") {
-        if (distanceToPlayer(objectWorldLeft(i), objectWorldTop(i)) < 120 && pressedE) {
+        if (reachToObject(i) < 120 && pressedE) {
             mapObjectTexture[wellIndex] = textureOf("Res/textures/colode4_2.png");
             player.hp = 0;
             wellUsed = true;
         }
     } else if (name == "deadman_1.png") {
-        if (pressedE && distanceToPlayer(objectWorldLeft(i), objectWorldTop(i)) < 120) {
+        if (pressedE && reachToObject(i) < 120) {
             mapObjectTexture[i] = textureOf("Res/textures/deadman_2.png");
             mapObjectImage[i] = "deadman_2.png";
             deadmanSearchRequest = true;

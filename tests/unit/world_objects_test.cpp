@@ -135,13 +135,19 @@ TEST_F(WorldObjects, InteractionDistances) {
     instantiateMapObjects();
     player.hp = 50;
 
-    // the well: below 120 pixels from its corner, and only with the key
+    // reach runs from the body's centre to the object's centre as drawn
+    player.bodyWidth = 160;
+    player.bodyHeight = 224;
+    auto bodyCentreAt = [](float x, float y) {
+        player.bodyLeft = static_cast<int>(x - 80);
+        player.bodyTop = static_cast<int>(y - 112);
+    };
+    // the well (400, 400), 192 x 192: centre (496, 496); below 120 and only with the key
     pressedE = true;
-    player.x = 400 + 120;
-    player.y = 400;
+    bodyCentreAt(496 + 120, 496);
     interactWithObject(0);
     EXPECT_FALSE(wellUsed);
-    player.x = 400 + 119;
+    bodyCentreAt(496 + 119, 496);
     pressedE = false;
     interactWithObject(0);
     EXPECT_FALSE(wellUsed);
@@ -150,9 +156,8 @@ TEST_F(WorldObjects, InteractionDistances) {
     EXPECT_TRUE(wellUsed);
     EXPECT_EQ(player.hp, 0);
 
-    // the dead man is searched once
-    player.x = 1200 + 60;
-    player.y = 400 + 60;
+    // the dead man (1200, 400), 192 x 96: centre (1296, 448); searched once
+    bodyCentreAt(1296 + 60, 448 + 60);
     interactWithObject(1);
     EXPECT_TRUE(deadmanSearchRequest);
     EXPECT_EQ(mapObjectImage[1], "deadman_2.png");
@@ -161,7 +166,6 @@ TEST_F(WorldObjects, InteractionDistances) {
     EXPECT_FALSE(deadmanSearchRequest);
 
     // the flag's centre (2020, 440) against the body's centre
-    player.bodyWidth = 160;
     player.bodyHeight = 225;
     player.bodyTop = 440 - 112;
     player.bodyLeft = 2020 - 80 - 255;

@@ -1,0 +1,41 @@
+"""The dead man of location 1 can be searched from the ground beside him.
+
+The heroine's recorded position is the top-left corner of her 600-pixel
+picture, far above a body lying on the ground, so reach is measured from
+her body; this run walks up to him and presses E.
+"""
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+from gamerun import GameDir, Xserver, load_json, run_game  # noqa: E402
+from heroine_levels import use_levels_without_enemies  # noqa: E402
+
+CROSSING = os.path.join(os.path.dirname(__file__), "demos", "crossing_location_1.demo")
+
+
+class DeadManReachTest(unittest.TestCase):
+    def test_searching_the_dead_man(self):
+        x = Xserver()
+        d = GameDir()
+        try:
+            use_levels_without_enemies(d)
+            with open(CROSSING) as f:
+                walk = [l for l in f if l.strip() and not l.startswith("#") and int(l.split()[0]) < 310]
+            demo = d.file("search.demo")
+            with open(demo, "w") as f:
+                f.writelines(walk + ["310 key 100 up\n", "310 key 119 up\n", "340 key 101 down\n", "342 key 101 up\n"])
+            before, after = d.file("before.json"), d.file("after.json")
+            r = run_game(d.path, ["--seed", "5", "--location", "1", "--demo", demo, "--frames", "345",
+                                  "--dump", "339:" + before, "--dump", "345:" + after], x.display)
+            self.assertEqual(r.returncode, 0, r.stderr.decode(errors="replace"))
+            self.assertFalse(load_json(before)["deadmanSearchRequest"])
+            self.assertTrue(load_json(after)["deadmanSearchRequest"])
+        finally:
+            d.close()
+            x.close()
+
+
+if __name__ == "__main__":
+    unittest.main()
