@@ -70,13 +70,20 @@ void trunk(Image& img, int y0, int y1, Half half, Mid mid, int seed) {
 void oak(Image& out) {
     Image fig = makeImage(out.width, out.height);
     auto mid = [](int y) { return 31 + static_cast<int>(std::lround(1.5 * std::sin(y / 17.0))); };
-    auto half = [](int y) { return 5 + (y > 104 ? (y - 104) * (y - 104) / 44 : 0); };
+    auto half = [](int y) { return 5 + (y > 108 ? (y - 108) * (y - 108) / 60 : 0); };
     trunk(fig, 64, 127, half, mid, 201);
-    // roots spreading over the ground
-    for (int side : {-1, 1}) {
+    // roots: steep where they leave the trunk, then running out along the
+    // ground, thinning as they go
+    const int reach[] = {-19, -11, 12, 20};
+    for (int r : reach) {
         Image root = makeImage(out.width, out.height);
-        int x0 = mid(127) + side * 8;
-        poly(root, {x0, 117, x0 + side * 12, 127, x0 - side * 2, 127}, pal::WHITE);
+        int side = r < 0 ? -1 : 1, len = r < 0 ? -r : r;
+        for (int k = 0; k <= 16; ++k) {
+            int x = mid(127) + side * (3 + len * k / 16);
+            int y = 108 + 18 * (256 - (16 - k) * (16 - k)) / 256;
+            int radius = std::max(0, 2 - k / 6);
+            fillCircle(root, x, std::min(y, 127 - radius), radius, pal::WHITE);
+        }
         tiles::shadeBody(fig, root, pal::BARK);
     }
     // the two limbs into the crown
@@ -170,25 +177,29 @@ void bush(Image& out) {
 void grassTuft(Image& out) {
     const Rgba* g = pal::GRASS;
     Image fig = makeImage(out.width, out.height);
-    for (int k = 0; k < 13; ++k) {
-        int x = 2 + k * 28 / 12 + noise(k, 0, 241, 2);
-        int h = 3 + noise(k, 1, 241, 5);
+    for (int k = 0; k < 11; ++k) {
+        int x = 2 + k * 26 / 10 + noise(k, 0, 241, 2);
+        int h = 4 + noise(k, 1, 241, 4) + (k % 3 == 1 ? 1 : 0);
         int lean = noise(k, 2, 241, 3) - 1;
         for (int j = 0; j < h; ++j) {
-            int y = 7 - j;
-            int xx = x + (lean * j) / 3;
-            Rgba c = j == h - 1 ? g[3] : j > h / 2 ? g[2] : g[1];
-            putPixel(fig, xx, y, c);
-            if (j < h - 2) putPixel(fig, xx + 1, y, j < 2 ? g[0] : g[1]);
+            int y = 7 - j, xx = x + (lean * j) / 3;
+            bool tip = j == h - 1;
+            putPixel(fig, xx, y, tip ? g[3] : j > h / 3 ? g[2] : g[1]);
+            if (!tip) putPixel(fig, xx + 1, y, j < 2 ? g[0] : g[1]);
         }
     }
-    // flowers on two of the taller stems
-    putPixel(fig, 9, 2, pal::GOLD[3]);
-    putPixel(fig, 8, 2, pal::GOLD[2]);
-    putPixel(fig, 9, 3, pal::GOLD[1]);
-    putPixel(fig, 22, 1, pal::CLOTH_BLUE[3]);
-    putPixel(fig, 23, 1, pal::CLOTH_BLUE[2]);
-    putPixel(fig, 22, 2, pal::CLOTH_BLUE[1]);
+    // flowers on two of the stems
+    const int flowers[][2] = {{9, 1}, {22, 2}};
+    for (int f = 0; f < 2; ++f) {
+        const Rgba* petal = f ? pal::CLOTH_BLUE : pal::GOLD;
+        int fx = flowers[f][0], fy = flowers[f][1];
+        fillRect(fig, fx, fy + 1, 1, 6 - fy, g[1]);
+        putPixel(fig, fx - 1, fy, petal[2]);
+        putPixel(fig, fx + 1, fy, petal[1]);
+        putPixel(fig, fx, fy - 1, petal[3]);
+        putPixel(fig, fx, fy + 1, petal[1]);
+        putPixel(fig, fx, fy, pal::GOLD[3]);
+    }
     addOutline(fig, pal::OUTLINE);
     blit(out, fig, 0, 0);
 }
@@ -228,35 +239,33 @@ void altar(Image& out) {
     Image fig = makeImage(out.width, out.height);
     // the steps at its foot
     bevelPanel(fig, 2, 13, 44, 3, s, false);
-    // the body
+    // the body, a sunken panel on its face with the runes in it
     bevelPanel(fig, 6, 7, 36, 6, s, false);
     fillRect(fig, 6, 7, 36, 1, s[0]);  // in the slab's shadow
+    insetPanel(fig, 10, 8, 28, 4, s);
     // the table slab, overhanging
-    bevelPanel(fig, 3, 4, 42, 3, s, false);
-    // runes on the face
-    const char* runes[] = {"x.|.x.|.x", ".x.|.x.|."};
-    for (int r = 0; r < 2; ++r)
-        for (int i = 0; runes[r][i]; ++i) {
-            char c = runes[r][i];
-            int x = 12 + i * 3, y = 9 + r;
-            if (c == 'x') putPixel(fig, x, y, pal::MAGIC[2]);
-            if (c == '|') putPixel(fig, x, y, pal::MAGIC[1]);
-        }
+    bevelPanel(fig, 3, 3, 42, 4, s, false);
+    const char* runes = "x|.x|x.|xx|.x|x";
+    for (int i = 0; runes[i]; ++i) {
+        int x = 11 + i * 26 / 15;
+        if (runes[i] == 'x') putPixel(fig, x, 9, pal::MAGIC[2]);
+        if (runes[i] == '|') fillRect(fig, x, 9, 1, 2, pal::MAGIC[1]);
+        if (runes[i] == '.') putPixel(fig, x, 10, pal::MAGIC[2]);
+    }
     putPixel(fig, 24, 9, pal::MAGIC[3]);
     // cracks and a chipped corner
     drawLine(fig, 36, 8, 38, 11, s[0]);
-    putPixel(fig, 44, 4, CLEAR);
+    putPixel(fig, 44, 3, CLEAR);
     putPixel(fig, 3, 6, CLEAR);
     // moss and ivy over the left end
-    for (int x = 3; x < 12; ++x) putPixel(fig, x, 4, x % 3 == 1 ? pal::GRASS[3] : pal::GRASS[2]);
+    for (int x = 3; x < 12; ++x) putPixel(fig, x, 3, x % 3 == 1 ? pal::GRASS[3] : pal::GRASS[2]);
     for (int y = 5; y < 12; ++y) putPixel(fig, 6 + (y % 2), y, y % 3 ? pal::LEAF[2] : pal::LEAF[1]);
     putPixel(fig, 8, 10, pal::LEAF[3]);
     // candles
     for (int cx : {7, 40}) {
-        fillRect(fig, cx, 1, 2, 3, pal::BONE[2]);
-        putPixel(fig, cx + 1, 2, pal::BONE[1]);
+        fillRect(fig, cx, 1, 2, 2, pal::BONE[2]);
+        putPixel(fig, cx + 1, 1, pal::BONE[1]);
         putPixel(fig, cx, 0, pal::FIRE[3]);
-        putPixel(fig, cx + 1, 0, pal::FIRE[2]);
     }
     addOutline(fig, pal::OUTLINE);
     blit(out, fig, 0, 0);
@@ -390,7 +399,7 @@ void banner(Image& out) {
 void barrel(Image& out) {
     const Rgba* w = pal::WOOD;
     Image fig = makeImage(out.width, out.height);
-    for (int y = 2; y < 20; ++y) {
+    for (int y = 3; y < 20; ++y) {
         int bulge = (y > 5 && y < 16) ? 1 : 0;
         int x0 = 2 - bulge, x1 = 13 + bulge;
         shadeColumn(fig, x0, y, x1 - x0 + 1, 1, w);
@@ -403,10 +412,12 @@ void barrel(Image& out) {
         putPixel(fig, x0 + 2, hy, pal::STEEL[3]);
         putPixel(fig, x0 + 3, hy, pal::STEEL[2]);
     }
-    // the lid
-    fillEllipse(fig, 7, 2, 5, 1, w[2]);
-    fillRect(fig, 4, 2, 7, 1, w[3]);
-    fillRect(fig, 3, 3, 10, 1, w[0]);
+    // the lid seen from just above: the rim's far edge, the boards, its near edge
+    fillRect(fig, 3, 1, 10, 1, w[1]);
+    fillRect(fig, 2, 2, 12, 1, w[2]);
+    fillRect(fig, 3, 2, 4, 1, w[3]);
+    putPixel(fig, 9, 2, w[1]);
+    fillRect(fig, 2, 3, 12, 1, w[0]);
     addOutline(fig, pal::OUTLINE);
     blit(out, fig, 0, 0);
 }
@@ -454,38 +465,43 @@ void lavaRock(Image& out) {
     blit(out, fig, 0, 0);
 }
 
-// A skull, a thigh bone and a few ribs.
+// A skull beside a half-buried ribcage, a thigh bone lying in front.
 void bones(Image& out) {
     const Rgba* b = pal::BONE;
     Image fig = makeImage(out.width, out.height);
-    // the thigh bone lying across
-    Image femur = makeImage(out.width, out.height);
-    thickLine(femur, 3, 9, 16, 7, 2, pal::WHITE);
-    fillCircle(femur, 3, 9, 1, pal::WHITE);
-    fillCircle(femur, 2, 8, 1, pal::WHITE);
-    fillCircle(femur, 16, 7, 1, pal::WHITE);
-    fillCircle(femur, 17, 8, 1, pal::WHITE);
-    tiles::shadeBody(fig, femur, b);
-    // ribs
-    for (int k = 0; k < 3; ++k) {
-        int x0 = 6 + k * 3;
-        drawLine(fig, x0, 10, x0 + 1, 5, b[2]);
-        drawLine(fig, x0 + 1, 5, x0 + 3, 4, b[3]);
-        putPixel(fig, x0 + 1, 10, b[0]);
+    // ribs rising out of the ground, curving over to the left
+    for (int k = 0; k < 4; ++k) {
+        int x0 = 5 + k * 3, h = 7 - std::abs(k - 1);
+        for (int j = 0; j < h; ++j) {
+            int x = x0 - (j * j) / 12;
+            putPixel(fig, x, 11 - j, j == h - 1 ? b[3] : b[2]);
+            putPixel(fig, x + 1, 11 - j, b[0]);
+        }
     }
-    // the skull
+    // the skull, turned a little toward us
     Image skull = makeImage(out.width, out.height);
-    fillEllipse(skull, 23, 5, 5, 4, pal::WHITE);
-    fillRect(skull, 20, 7, 7, 4, pal::WHITE);
+    fillEllipse(skull, 24, 5, 5, 4, pal::WHITE);
+    fillRect(skull, 21, 7, 6, 4, pal::WHITE);
     tiles::shadeBody(fig, skull, b);
-    fillRect(fig, 20, 5, 2, 2, pal::OUTLINE);
-    fillRect(fig, 24, 5, 2, 2, pal::OUTLINE);
-    putPixel(fig, 20, 5, pal::HELL[1]);
-    putPixel(fig, 23, 7, pal::OUTLINE);
-    for (int tx = 20; tx < 27; tx += 2) putPixel(fig, tx, 9, b[0]);
-    fillRect(fig, 20, 10, 7, 1, b[1]);
-    putPixel(fig, 21, 2, b[3]);
-    for (int x = 0; x < out.width; ++x) putPixel(fig, x, 11, getPixel(fig, x, 11).a ? b[0] : CLEAR);
+    fillRect(fig, 21, 5, 2, 2, pal::OUTLINE);
+    fillRect(fig, 25, 5, 2, 2, pal::OUTLINE);
+    putPixel(fig, 22, 6, pal::HELL[2]);  // the lava's glow in an eye
+    putPixel(fig, 24, 8, pal::OUTLINE);
+    for (int tx = 21; tx < 27; tx += 2) putPixel(fig, tx, 10, b[0]);
+    putPixel(fig, 22, 2, b[3]);
+    // the thigh bone
+    Image femur = makeImage(out.width, out.height);
+    drawLine(femur, 3, 10, 17, 9, pal::WHITE);
+    drawLine(femur, 3, 11, 17, 10, pal::WHITE);
+    fillRect(femur, 1, 9, 2, 3, pal::WHITE);
+    fillRect(femur, 18, 8, 2, 3, pal::WHITE);
+    Image lying = makeImage(out.width, out.height);
+    tiles::shadeBody(lying, femur, b);
+    for (int y = 0; y < out.height; ++y)  // a dark seam where it lies over the ribs
+        for (int x = 0; x < out.width; ++x)
+            if (getPixel(femur, x, y).a && getPixel(femur, x, y - 1).a == 0 && getPixel(fig, x, y - 1).a)
+                putPixel(fig, x, y - 1, pal::OUTLINE);
+    tiles::overlay(fig, lying);
     addOutline(fig, pal::OUTLINE);
     blit(out, fig, 0, 0);
 }

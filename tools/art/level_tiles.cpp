@@ -72,6 +72,23 @@ void earthBand(Image& out, int band, int topLimit, const Rgba* e, int seed, int 
     }
 }
 
+// Bigger stones packed into the earth (the rubble under a street), inside
+// one band of 8 rows.
+void rubbleBand(Image& out, int band, const Rgba* e, int seed, int count) {
+    const Rgba* s = pal::STONE;
+    for (int k = 0; k < count; ++k) {
+        int x = k * W / count + noise(k, 0, seed, W / count - 4);
+        int y = band * 8 + 1 + noise(k, 1, seed, 3);
+        const char* rows[] = {" 32 ", "2210", " 10 ", "  ee"};
+        for (int j = 0; j < 4; ++j)
+            for (int i = 0; i < 4; ++i) {
+                char c = rows[j][i];
+                if (c == ' ') continue;
+                putWrapped(out, x + i, y + j, c == 'e' ? e[0] : s[c - '0']);
+            }
+    }
+}
+
 // A grass mat over the top rows: blade tips in the first row, a lit top,
 // darker roots and a few tufts hanging over the earth below.
 void turf(Image& out, const Rgba* g, const Rgba* shadow, int seed) {
@@ -119,7 +136,7 @@ void roots(Image& out, int seed) {
 
 // One course of dressed blocks in rows y..y+h-1: its last row and the
 // columns listed in `joints` are mortar; each block is lit along its top
-// and left edge. Now and then a block is cracked.
+// and left edge and shaded along its bottom and right.
 void course(Image& out, int y, int h, const std::vector<int>& joints, const Rgba* s, Rgba mortar, int seed) {
     auto isJoint = [&](int x) {
         x = ((x % W) + W) % W;
@@ -135,19 +152,12 @@ void course(Image& out, int y, int h, const std::vector<int>& joints, const Rgba
             if (n < 3) c = s[0];
             else if (n > 96) c = s[2];
             bool left = isJoint(x - 1);
+            if (j == h - 2 || isJoint(x + 1)) c = s[0];
             if (j == 0 || left) c = s[2];
             if (j == 0 && left) c = s[3];
             if (j == h - 1 || isJoint(x)) c = mortar;
             putPixel(out, x, yy, c);
         }
-    for (int i = 0; i < static_cast<int>(joints.size()); ++i) {
-        if (noise(i, y, seed, 3) != 0) continue;
-        int x = joints[i] + 3 + noise(i, y + 1, seed, 3);
-        putWrapped(out, x, y + 1, s[0]);
-        putWrapped(out, x + 1, y + 2, s[0]);
-        putWrapped(out, x + 1, y + 3, s[0]);
-        putWrapped(out, x + 2, y + 3, s[2]);
-    }
 }
 
 // Where the stones of a row start: widths between minW and minW+spread-1,
@@ -165,51 +175,74 @@ std::vector<int> stoneStarts(int seed, int minW, int spread) {
     return starts;
 }
 
-// A row of rounded stones in rows y..y+h-1, `gap` between them, each lit on
-// its upper-left rim and shaded on its lower right. Ragged rows give each
-// stone its own top and bottom. `lavaChance` (of 100) is how often a gap
-// glows with lava, and the stones beside it with its light.
+// A row of rough stones in rows y..y+h-1, `gap` between them, each lit on
+// its upper-left rim and shaded on its lower right. The joints between
+// stones may lean (`lean`), and ragged rows give each stone its own top and
+// bottom. `lavaChance` (of 100) is how often a joint runs with lava, which
+// lights the stones beside it.
 void stoneRow(Image& out, int y, int h, const std::vector<int>& starts, const Rgba* s, Rgba gap, int seed, bool ragged,
-              int lavaChance = 0) {
+              bool lean, int lavaChance = 0) {
     int n = static_cast<int>(starts.size());
+    auto joint = [&](int i, int j) {  // the first column of stone i in row j
+        int k = i % n;
+        int d = lean ? noise(k, 7, seed, 3) - 1 : 0;
+        return starts[k] + (i >= n ? W : 0) + d * (j - h / 2) / 2;
+    };
     for (int i = 0; i < n; ++i) {
-        int x0 = starts[i], x1 = i + 1 < n ? starts[i + 1] : starts[0] + W;
         int base = noise(i, y, seed, 4) == 0 ? 1 : 2;
         if (s == pal::ASH) base = noise(i, y, seed, 3) == 0 ? 2 : 1;
         int top = ragged ? noise(i, y + 1, seed, 2) : 0;
         int bottom = h - 2 - (ragged ? noise(i, y + 2, seed, 2) : 0);
-        int last = x1 - x0 - 2;
-        bool lavaRight = noise(i, y + 3, seed, 100) < lavaChance;
-        bool lavaLeft = noise((i + n - 1) % n, y + 3, seed, 100) < lavaChance;
-        for (int rx = 0; rx < x1 - x0; ++rx)
-            for (int j = 0; j < h; ++j) {
-                bool inStone = rx <= last && j >= top && j <= bottom;
-                bool corner = (rx == 0 || rx == last) && (j == top || j == bottom);
+        auto upright = [&](int k) { return !lean || noise(k % n, 7, seed, 3) == 1; };
+        bool lavaRight = upright(i + 1) && noise(i, y + 3, seed, 100) < lavaChance;
+        bool lavaLeft = upright(i) && noise((i + n - 1) % n, y + 3, seed, 100) < lavaChance;
+        bool lavaBelow = lavaChance > 0 && bottom == h - 2 && noise(i, y + 4, seed, 100) < lavaChance;
+        for (int j = 0; j < h; ++j) {
+            int left = joint(i, j), right = joint(i + 1, j) - 2;
+            for (int x = left; x <= right + 1; ++x) {
+                bool inStone = x <= right && j >= top && j <= bottom;
+                bool corner = (x == left || x == right) && (j == top || j == bottom);
                 Rgba c;
                 if (!inStone || corner) {
                     c = gap;
-                    if (lavaRight && rx == last + 1 && j > 0 && j < h - 1) c = j == h / 2 ? pal::FIRE[2] : pal::FIRE[1];
-                } else if (j == top || rx == 0) {
+                    if (lavaRight && x == right + 1 && j > 0 && j < h - 1) c = j == h / 2 ? pal::FIRE[2] : pal::FIRE[1];
+                    if (lavaBelow && j == h - 1 && x > left && x < right) c = pal::FIRE[0];
+                } else if (j == top || x == left) {
                     c = s[base + 1];
-                } else if (j == bottom || rx == last) {
+                } else if (j == bottom || x == right) {
                     c = s[base - 1];
                 } else {
                     c = s[base];
-                    if (rx == 1 && j == top + 1) c = s[base + 1];
+                    if (x == left + 1 && j == top + 1) c = s[base + 1];
                 }
-                if (inStone && !corner && ((lavaRight && rx == last) || (lavaLeft && rx == 0))) c = pal::HELL[2];
-                putWrapped(out, x0 + rx, y + j, c);
+                if (inStone && !corner && ((lavaRight && x == right) || (lavaLeft && x == left))) c = pal::HELL[2];
+                if (inStone && !corner && lavaBelow && j == bottom) c = pal::HELL[2];
+                putWrapped(out, x, y + j, c);
             }
+        }
     }
 }
 
 // -------------------------------------------------------------- lava rock
 
-// Basalt in one band of 8 rows: rough blocks with black cracks between
-// them, now and then a crack running with lava. A few pores catch the glow.
-void basaltBand(Image& out, int y0, int seed, int lavaChance) {
-    stoneRow(out, y0, 8, stoneStarts(seed, 6, 7), pal::ASH, pal::OUTLINE, seed, true, lavaChance);
+// Basalt in one band of 8 rows: rough blocks split by leaning cracks, a
+// fissure of lava winding down through the band, a few glowing pores.
+void basaltBand(Image& out, int y0, int seed, int lavaChance, int fissures) {
+    stoneRow(out, y0, 8, stoneStarts(seed, 6, 8), pal::ASH, pal::ASH[0], seed, true, true, lavaChance);
     for (int k = 0; k < 3; ++k) putWrapped(out, noise(k, 0, seed + 1, W), y0 + 2 + noise(k, 1, seed + 1, 4), pal::HELL[1]);
+    for (int f = 0; f < fissures; ++f) {
+        int x = f * W / std::max(1, fissures) + noise(f, 0, seed + 2, W / 2);
+        int first = noise(f, 1, seed + 2, 3), last = 5 + noise(f, 2, seed + 2, 3);
+        for (int j = first; j <= last; ++j) {
+            if (j > first) x += noise(f, j + 3, seed + 2, 3) - 1;
+            bool end = j == first || j == last;
+            putWrapped(out, x, y0 + j, end ? pal::FIRE[0] : pal::FIRE[j % 3 == 1 ? 2 : 1]);
+            if (!end) {
+                putWrapped(out, x - 1, y0 + j, pal::HELL[2]);
+                putWrapped(out, x + 1, y0 + j, pal::HELL[1]);
+            }
+        }
+    }
 }
 
 // The scorched crust on top of hell's ground: a ragged first row, ash lit
@@ -219,12 +252,16 @@ void crust(Image& out, int seed) {
     for (int x = 0; x < W; ++x) {
         bool notch = wrapNoise(x, 0, W, 1, seed, 5) == 0;
         int top = notch ? 1 : 0;
+        if (notch) putPixel(out, x, 0, CLEAR);
         for (int y = top; y < 4; ++y) {
             Rgba c = y == top ? a[3] : y == 3 ? a[0] : a[2];
             if (y == 2 && wrapNoise(x, 1, W, 1, seed, 3) == 0) c = a[1];
             if (y == top + 1 && wrapNoise(x, 2, W, 1, seed, 9) == 0) c = pal::FIRE[2];  // an ember
             putPixel(out, x, y, c);
         }
+        // heat seeping along under the crust
+        double seam = std::sin(x * TAU * 3 / W + 0.7);
+        if (seam > 0.2) putPixel(out, x, 4, seam > 0.75 ? pal::FIRE[0] : pal::HELL[2]);
     }
 }
 
@@ -295,12 +332,12 @@ void groundCastle(Image& out) {
             putPixel(out, x, y, c);
         }
     }
-    course(out, 8, 8, {0, 13, 22}, s, s[0], 42);
+    course(out, 8, 8, {0, 13, 22}, s, pal::OUTLINE, 42);
 }
 
 void groundCastleFill(Image& out) {
-    course(out, 0, 8, {6, 18, 28}, pal::STONE, pal::STONE[0], 43);
-    course(out, 8, 8, {3, 10, 25}, pal::STONE, pal::STONE[0], 44);
+    course(out, 0, 8, {6, 18, 28}, pal::STONE, pal::OUTLINE, 43);
+    course(out, 8, 8, {3, 10, 25}, pal::STONE, pal::OUTLINE, 44);
 }
 
 // Slabs on little corbels.
@@ -323,10 +360,10 @@ void ledgeCastle(Image& out) {
 
 void wallCastle(Image& out) {
     const Rgba* s = pal::STONE;
-    course(out, 0, 8, {2, 19}, s, s[0], 51);
-    course(out, 8, 8, {10, 27}, s, s[0], 52);
-    course(out, 16, 8, {6, 22}, s, s[0], 53);
-    course(out, 24, 8, {14, 30}, s, s[0], 54);
+    course(out, 0, 8, {2, 19}, s, pal::OUTLINE, 51);
+    course(out, 8, 8, {10, 27}, s, pal::OUTLINE, 52);
+    course(out, 16, 8, {6, 22}, s, pal::OUTLINE, 53);
+    course(out, 24, 8, {14, 30}, s, pal::OUTLINE, 54);
     // a cracked block and moss in the damp joints
     drawLine(out, 12, 17, 15, 21, s[0]);
     drawLine(out, 15, 21, 17, 22, s[0]);
@@ -339,20 +376,20 @@ void wallCastle(Image& out) {
 // ------------------------------------------------------------------- hell
 
 void groundHell(Image& out) {
-    basaltBand(out, 0, 61, 15);
-    basaltBand(out, 8, 62, 15);
+    basaltBand(out, 0, 61, 10, 0);
+    basaltBand(out, 8, 62, 10, 0);
     crust(out, 63);
 }
 
 void groundHellFill(Image& out) {
-    basaltBand(out, 0, 71, 15);
-    basaltBand(out, 8, 72, 15);
+    basaltBand(out, 0, 71, 10, 0);
+    basaltBand(out, 8, 72, 10, 0);
 }
 
 // A floating shelf of rock: crust on top, its underside broken into points
 // that glow where lava seeps out.
 void ledgeHell(Image& out) {
-    basaltBand(out, 0, 81, 15);
+    basaltBand(out, 0, 81, 10, 0);
     crust(out, 82);
     for (int x = 0; x < W; ++x) {
         int m = x % 11;
@@ -367,7 +404,7 @@ void ledgeHell(Image& out) {
 }
 
 void wallHell(Image& out) {
-    for (int b = 0; b < 4; ++b) basaltBand(out, b * 8, 91 + b, 20);
+    for (int b = 0; b < 4; ++b) basaltBand(out, b * 8, 91 + b, 15, b % 2);
 }
 
 // ------------------------------------------------------------------- town
@@ -375,17 +412,19 @@ void wallHell(Image& out) {
 // Cobbles in two rows on a bed of earth.
 void groundCity(Image& out) {
     earth(out, 10, pal::EARTH, 101);
-    earthBand(out, 1, 12, pal::EARTH, 102, 4);
-    stoneRow(out, 0, 5, stoneStarts(103, 6, 4), pal::STONE, pal::EARTH[0], 103, false);
-    stoneRow(out, 5, 5, stoneStarts(104, 6, 4), pal::STONE, pal::EARTH[0], 104, false);
+    earthBand(out, 1, 12, pal::EARTH, 102, 2);
+    stoneRow(out, 0, 5, stoneStarts(103, 5, 4), pal::STONE, pal::EARTH[0], 103, false, false);
+    stoneRow(out, 5, 5, stoneStarts(104, 5, 4), pal::STONE, pal::EARTH[0], 104, false, false);
     for (int x = 0; x < W; ++x) putPixel(out, x, 10, pal::OUTLINE);
 }
 
 // Rubble packed into the earth under the street.
 void groundCityFill(Image& out) {
     earth(out, 0, pal::EARTH, 111);
-    earthBand(out, 0, 0, pal::EARTH, 112, 4);
-    earthBand(out, 1, 0, pal::EARTH, 113, 4);
+    earthBand(out, 0, 0, pal::EARTH, 112, 2);
+    earthBand(out, 1, 0, pal::EARTH, 113, 2);
+    rubbleBand(out, 0, pal::EARTH, 114, 2);
+    rubbleBand(out, 1, pal::EARTH, 115, 1);
 }
 
 // The town wall: big blocks of warm sandstone.

@@ -256,7 +256,7 @@ void house2(Image& out) {
         if (x % 3 == 0) putPixel(fig, x, 52, pal::PARCHMENT[0]);
     }
     // walls of fieldstone
-    stonework(fig, 8, 53, 80, 35, 5, pal::STONE, pal::OUTLINE, 422);
+    stonework(fig, 8, 53, 80, 35, 5, pal::STONE, pal::PLASTER[0], 422);
     shadeUnder(fig, 8, 53, 80, 4);
     door(fig, 56, 63, 15, 25);
     fillRect(fig, 54, 61, 19, 1, pal::WOOD[0]);  // the lintel

@@ -51,8 +51,9 @@ void face(Canvas& c, const Skel& s, double r, const Rgba* hair, bool bald) {
     Vec hd = s.head;
     ellipse(c, s.at(hd), r, r * 1.05, s.deg(0), paint(pal::SKIN));
     if (hair && !bald) {
-        ellipse(c, s.at(hd + Vec{-0.8, -1.2}), r * 0.95, r * 0.8, s.deg(0), paint(hair));
-        polygon(c, {s.at(hd + Vec{-r, -0.5}), s.at(hd + Vec{-0.4, -r * 0.7}), s.at(hd + Vec{-1.2, r * 0.6}), s.at(hd + Vec{-r + 0.2, r * 0.7})},
+        // the crown and the back of the head; the face stays clear
+        ellipse(c, s.at(hd + Vec{-1.1, -1.9}), r * 0.9, r * 0.62, s.deg(0), paint(hair));
+        polygon(c, {s.at(hd + Vec{-r, -0.8}), s.at(hd + Vec{-0.8, -r * 0.8}), s.at(hd + Vec{-1.6, r * 0.5}), s.at(hd + Vec{-r + 0.2, r * 0.7})},
                 paint(hair), 1);
     }
     dot(c, s.at(hd + Vec{r * 0.55, -0.2}), paint(INK), 0);
@@ -96,11 +97,11 @@ Image merchant(int f) {
         // beard, face and turban
         face(c, s, 4.0, pal::HAIR, true);
         Vec hd = s.head;
-        polygon(c, {s.at(hd + Vec{0.6, 1.8}), s.at(hd + Vec{4.2, 1.8}), s.at(hd + Vec{2.4, 6.2}), s.at(hd + Vec{-0.8, 4.0})},
+        polygon(c, {s.at(hd + Vec{0.8, 2.2}), s.at(hd + Vec{4.2, 2.2}), s.at(hd + Vec{2.4, 6.2}), s.at(hd + Vec{-0.6, 4.2})},
                 paint(pal::LEATHER, -1), 1);
-        ellipse(c, s.at(hd + Vec{-0.6, -2.4}), 4.6, 3.0, s.deg(0), paint(pal::CLOTH_RED));
-        line(c, s.at(hd + Vec{-4.6, -1.8}), s.at(hd + Vec{3.8, -2.8}), paint(pal::CLOTH_RED), 3);
-        dot(c, s.at(hd + Vec{2.8, -2.8}), paint(pal::GOLD), 3);
+        ellipse(c, s.at(hd + Vec{-0.8, -3.4}), 4.6, 2.6, s.deg(0), paint(pal::CLOTH_RED));
+        line(c, s.at(hd + Vec{-4.8, -2.4}), s.at(hd + Vec{3.6, -3.2}), paint(pal::CLOTH_RED), 3);
+        dot(c, s.at(hd + Vec{2.6, -3.4}), paint(pal::GOLD), 3);
         // the near arm with a purse of coins
         arm(c, s, s.shN, s.elN, s.haN, pal::CLOTH_GREEN, 0);
         Vec purse = s.at(s.haN) + Vec{0.5, 2.2};
@@ -222,7 +223,7 @@ Image bard(int f) {
         p.legN = {14, -6};
         p.legF = {-10, -2};
         p.footN = f % 2 ? 20 : 0;  // tapping time
-        p.armN = {10 + 10 * std::sin(t * 2), 60 - 16 * std::sin(t * 2)};
+        p.armN = {6 + 8 * std::sin(t * 2), 70 - 14 * std::sin(t * 2)};
         p.armF = {66, 44};
         Skel s = solve(b, p, paintOrigin(FOLK_W, FOLK_H), false);
         Canvas& c = L.body;
@@ -236,17 +237,20 @@ Image bard(int f) {
         face(c, s, 3.8, pal::HAIR, false);
         Vec hd = s.head;
         // the cap, cocked, with a long feather
-        ellipse(c, s.at(hd + Vec{-0.4, -2.8}), 4.2, 2.4, s.deg(-10), paint(pal::CLOTH_RED));
-        capsule(c, s.at(hd + Vec{-1.0, -4.4}), s.at(hd + Vec{-6.5, -8.0 - std::sin(t)}), 0.9, 0.4, paint(pal::GOLD));
+        ellipse(c, s.at(hd + Vec{-0.6, -3.4}), 4.2, 2.0, s.deg(-10), paint(pal::CLOTH_RED));
+        capsule(c, s.at(hd + Vec{-1.2, -4.8}), s.at(hd + Vec{-6.5, -8.4 - std::sin(t)}), 0.9, 0.4, paint(pal::GOLD));
         // the lute across his body: the bowl at the hip, the neck up to the far hand
-        Vec bowl = s.at(s.torso(5.0, 4.6));
+        // the strumming arm goes under the strings, its hand over them
+        capsule(c, s.at(s.shN), s.at(s.elN), 1.9, 1.7, paint(pal::CLOTH_BLUE));
+        Vec bowl = s.at(s.torso(4.0, 5.4));
         Vec head = s.at(s.haF) + Vec{1.5, -1.5};
         capsule(L.body, bowl, head, 0.9, 0.8, gear(pal::WOOD, -1));
         ellipse(L.body, bowl, 5.0, 4.0, -30, gear(pal::WOOD));
         disc(L.body, bowl + Vec{1.0, -1.0}, 1.2, paint(INK), 0);
         line(L.body, bowl + Vec{-1.5, 1.5}, head, flat(pal::BONE), 2);
         capsule(L.body, head, head + Vec{1.8, -1.4}, 1.0, 0.8, gear(pal::WOOD, -1));
-        arm(c, s, s.shN, s.elN, s.haN, pal::CLOTH_BLUE, 0);
+        capsule(c, s.at(s.elN), s.at(s.haN), 1.7, 1.5, paint(pal::CLOTH_BLUE));
+        ellipse(c, s.at(s.haN), 1.4, 1.4, 0, paint(pal::SKIN));
         if (f % 2 == 1) {
             // a note drifting up
             Vec n = s.at(s.head) + Vec{7.0, -5.0 - (f % 4)};

@@ -166,9 +166,9 @@ void paintAxe(Canvas& c, const Frame2& f) {
     capsule(c, f.at(14.8, -0.9), f.at(16.2, -1.8), 0.7, 0.6, kit(pal::STEEL, -1));
 }
 
-// The tower shield: planks in an iron rim with a boss; `up` is ey reversed.
+// The tower shield: planks in an iron rim with a boss; u runs down its
+// height (the top at negative u), v across its face.
 void paintTowerShield(Canvas& c, const Frame2& f) {
-    // u runs along the shield's height (top at -), v across
     std::vector<Vec> rim = {f.at(-10.5, -5.6), f.at(-11.2, 0), f.at(-10.5, 5.6), f.at(8.5, 5.4), f.at(11.0, 0), f.at(8.5, -5.4)};
     std::vector<Vec> face = {f.at(-9.5, -4.6), f.at(-10.0, 0), f.at(-9.5, 4.6), f.at(7.8, 4.4), f.at(9.8, 0), f.at(7.8, -4.4)};
     polygon(c, rim, kit(pal::STEEL, -1), 1);
@@ -285,11 +285,9 @@ void paintSkeleton(Layers& L, const BoneLook& k) {
     // the far hand's gear sits behind the body unless brought across it
     auto addShield = [&]() {
         Piece q;
-        Vec centre = s.at(lerp(s.elF, s.haF, 0.6));
-        Vec up = s.dir(k.pose.grip2);
-        q.f = {centre, up * -1.0, Vec{-up.y, up.x} * -1.0};
-        q.f.ex = up * -1.0;
-        q.f.ey = {q.f.ex.y, -q.f.ex.x};
+        // u runs down the shield's height, v across its face
+        Vec down = s.dir(k.pose.grip2) * -1.0;
+        q.f = {s.at(lerp(s.elF, s.haF, 0.6)), down, Vec{down.y, -down.x}};
         q.paint = [](Canvas& cv, const Frame2& f) { paintTowerShield(cv, f); };
         q.settle = 0;
         q.spread = 3;
@@ -321,12 +319,10 @@ void paintSkeleton(Layers& L, const BoneLook& k) {
         q.paint = [jaw](Canvas& cv, const Frame2& f) { paintSkull(cv, f, jaw, false, 0); };
         add(q);
     }
-    // trunk
     {
+        // vertebrae from the pelvis up to the ribs
         Piece q;
-        // vertebrae from the pelvis to the ribs
-        Vec a = s.at(s.hip), c = s.at(s.torso(7.5, -1.0));
-        q.f = frameAlong(a, c);
+        q.f = frameAlong(s.at(s.hip), s.at(s.torso(7.5, -1.0)));
         q.paint = [](Canvas& cv, const Frame2& f) {
             capsule(cv, f.at(-3.6, 0), f.at(3.6, 0), 0.8, 0.8, bone(-1));
             for (double u = -2.6; u <= 3.0; u += 1.8) disc(cv, f.at(u, 0), 1.05, bone(0), 2);
@@ -337,20 +333,10 @@ void paintSkeleton(Layers& L, const BoneLook& k) {
         add(q);
     }
     {
+        // the ribcage: u up the spine, v toward the front of the cage
         Piece q;
-        Vec up = s.at(s.torso(15, -0.4)) - s.at(s.torso(7, -0.4));
-        double len = length(up);
-        Vec ex = up * (1.0 / len);
-        q.f.o = s.at(s.torso(11.2, 0.2));
-        q.f.ex = ex;
-        Vec fwd = s.dir(90 + k.pose.spine);
-        q.f.ey = fwd;  // v: forward (front of the cage)
-        q.paint = [](Canvas& cv, const Frame2& f) {
-            // in this frame u runs up the spine and v forward; paintRibs uses
-            // u along, v across with the spine at v = -3
-            Frame2 g = {f.o, f.ex, f.ey};
-            paintRibs(cv, g, 0);
-        };
+        q.f = {s.at(s.torso(11.2, 0.2)), s.dir(180 - k.pose.spine), s.dir(90 - k.pose.spine)};
+        q.paint = [](Canvas& cv, const Frame2& f) { paintRibs(cv, f, 0); };
         q.settle = -80;
         q.spread = -4;
         q.rest = 3.4;
@@ -358,8 +344,8 @@ void paintSkeleton(Layers& L, const BoneLook& k) {
     }
     if (k.kind == ARCHER) {
         Piece q;
-        Vec up = s.dir(180 + k.pose.spine);
-        q.f = {s.at(s.torso(14.0, -0.6)), up, s.dir(90 + k.pose.spine)};
+        Vec up = s.dir(180 - k.pose.spine);
+        q.f = {s.at(s.torso(14.0, -0.6)), up, s.dir(90 - k.pose.spine)};
         q.paint = [](Canvas& cv, const Frame2& f) { paintCapelet(cv, f); };
         q.settle = 80;
         q.spread = -7;
@@ -368,7 +354,7 @@ void paintSkeleton(Layers& L, const BoneLook& k) {
     }
     {
         Piece q;
-        q.f = {s.at(s.hip), s.dir(180 + k.pose.spine), s.dir(90 + k.pose.spine)};
+        q.f = {s.at(s.hip), s.dir(180 - k.pose.spine), s.dir(90 - k.pose.spine)};
         q.paint = [](Canvas& cv, const Frame2& f) { paintPelvis(cv, f, 0); };
         q.settle = 90;
         q.spread = 1;
@@ -397,7 +383,7 @@ void paintSkeleton(Layers& L, const BoneLook& k) {
         }
         boneOf(s.torso(14.6, 0.2), s.head + Vec{-0.8, 2.6}, 0.8, 0, 60, 10);
         Piece q;
-        Vec fwd = s.dir(90 + k.pose.spine + k.pose.head);
+        Vec fwd = s.dir(90 - k.pose.spine - k.pose.head);
         q.f = {s.at(s.head), fwd, Vec{-fwd.y, fwd.x}};
         double jaw = k.jaw;
         Kind kind = k.kind;
@@ -464,14 +450,15 @@ void paintSkeleton(Layers& L, const BoneLook& k) {
     double e = k.collapse <= 0 ? 0 : smooth(k.collapse);
     for (size_t i = 0; i < pieces.size(); ++i) {
         Piece& p = pieces[i];
-        if (k.rattle > 0) p.f.o = p.f.o + Vec{hashTurn(static_cast<int>(i) * 3 + 1, k.rattle), hashTurn(static_cast<int>(i) * 7 + 2, k.rattle * 0.6)};
+        int n = static_cast<int>(i);
+        if (k.rattle > 0) p.f.o = p.f.o + Vec{hashTurn(n * 3 + 1, k.rattle), hashTurn(n * 7 + 2, k.rattle * 0.6)};
         if (e <= 0) continue;
         // fall: slow at first, then all at once
         double drop = k.collapse * k.collapse;
         double ang = std::atan2(p.f.ex.y, p.f.ex.x) * 180 / PI;
         double target = std::fabs(ang) < 90 ? 0 : 180;
-        double turn = (target - ang + p.settle + hashTurn(static_cast<int>(i), 12)) * e;
-        Vec heap = {s.at(s.hip).x + p.spread * 0.9 + hashTurn(static_cast<int>(i) + 40, 1.5), floorY - p.rest};
+        double turn = (target - ang + p.settle + hashTurn(n, 12)) * e;
+        Vec heap = {s.at(s.hip).x + p.spread * 0.9 + hashTurn(n + 40, 1.5), floorY - p.rest};
         p.f.o = lerp(p.f.o, heap, std::min(1.0, 0.35 * e + 0.65 * drop));
         p.f = turned(p.f, turn);
     }
