@@ -14,6 +14,7 @@
 #include "rpg/quests.h"
 #include "rpg/rewards.h"
 #include "rpg/shop.h"
+#include "ui/line_file.h"
 
 const char* playerSettingsSavePath = "res/save_setting_for_player.vmrs";
 const char* locationsSavePath = "res/save_loc.vmrs";
@@ -55,30 +56,7 @@ void writeText(std::FILE* f, const std::string& s) {
 
 // ---- reading ---------------------------------------------------------------
 
-// One line of at most 1023 characters; a missing line reads as empty.
-std::string readLine(std::FILE* f) {
-    char buffer[1024];
-    if (!std::fgets(buffer, sizeof buffer, f)) return "";
-    size_t n = std::strlen(buffer);
-    if (n > 0 && buffer[n - 1] == '\n') {
-        buffer[--n] = 0;
-    } else if (n == sizeof buffer - 1) {
-        // an over-long line: the rest is dropped so the next value starts on the next line
-        int c;
-        while ((c = std::fgetc(f)) != EOF && c != '\n') {
-        }
-    }
-    // saves written where a line ends in CR LF read the same
-    if (n > 0 && buffer[n - 1] == '\r') buffer[--n] = 0;
-    return buffer;
-}
-
-int readInt(std::FILE* f) { return std::atoi(readLine(f).c_str()); }
-
-std::FILE* openSave(const char* path) {
-    if (!platformFileExists(path)) return nullptr;
-    return std::fopen(resolvePath(path).c_str(), "r");
-}
+int readInt(std::FILE* f) { return std::atoi(readGameLine(f).c_str()); }
 
 // The bags the item file keeps, in its order.
 const int SAVED_BAGS[4] = {BAG_CONSUMABLES, BAG_ARMOR, BAG_WEAPONS, BAG_RINGS};
@@ -160,7 +138,7 @@ bool saveGame() {
 }
 
 void loadPlayerSettings() {
-    std::FILE* f = openSave(playerSettingsSavePath);
+    std::FILE* f = openGameFile(playerSettingsSavePath);
     if (!f) return;
     equippedWeapon = readInt(f);
     equippedArmor = readInt(f);
@@ -176,14 +154,14 @@ void loadPlayerSettings() {
 }
 
 void loadLocations() {
-    std::FILE* f = openSave(locationsSavePath);
+    std::FILE* f = openGameFile(locationsSavePath);
     if (!f) return;
     for (int p = 1; p <= MAP_POINT_COUNT; ++p) mapPointAvailable[p] = readInt(f) != 0;
     std::fclose(f);
 }
 
 void loadItems() {
-    std::FILE* f = openSave(itemsSavePath);
+    std::FILE* f = openGameFile(itemsSavePath);
     if (!f) return;
     for (int bag : SAVED_BAGS) {
         int n = readInt(f);
@@ -194,10 +172,10 @@ void loadItems() {
         bagCount[bag] = kept;
         for (int k = 0; k < n; ++k) {
             if (k >= kept) {
-                for (int line = 0; line < 15; ++line) readLine(f);
+                for (int line = 0; line < 15; ++line) readGameLine(f);
                 continue;
             }
-            bagName[bag][k] = readLine(f);
+            bagName[bag][k] = readGameLine(f);
             bagHp[bag][k] = readInt(f);
             bagSt[bag][k] = readInt(f);
             bagMp[bag][k] = readInt(f);
@@ -209,8 +187,8 @@ void loadItems() {
             bagSpare[bag][k] = readInt(f);
             bagKind[bag][k] = readInt(f);
             bagLevel[bag][k] = readInt(f);
-            bagTag[bag][k] = readLine(f);
-            readLine(f);  // the texture handle of the run that wrote the file
+            bagTag[bag][k] = readGameLine(f);
+            readGameLine(f);  // the texture handle of the run that wrote the file
             bagRarity[bag][k] = readInt(f);
             int i = findItemByName(bagName[bag][k]);
             // a name of the other language (or of no item) has no icon
