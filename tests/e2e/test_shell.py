@@ -77,7 +77,7 @@ class ShellTest(unittest.TestCase):
         rec = self.dir.file("rec.demo")
         live = self.dir.file("live.json")
         env = dict(os.environ, DISPLAY=self.x.display, ALSOFT_DRIVERS="null")
-        game = subprocess.Popen([os.path.abspath(GAME), "--seed", "3", "--frames", "300", "--record", rec,
+        game = subprocess.Popen([os.path.abspath(GAME), "--seed", "7", "--frames", "300", "--record", rec,
                                  "--dump", "300:" + live], cwd=self.dir.path, env=env)
         try:
             wid = subprocess.run(["xdotool", "search", "--sync", "--name", "Velmora"], env=env, timeout=60,
@@ -97,6 +97,7 @@ class ShellTest(unittest.TestCase):
         self.assertTrue(any(" key 100 down" in l for l in events), events)
         replay = self.dir.file("replay.json")
         self.run_frames("--frames", "300", "--demo", rec, "--dump", "300:" + replay)
+        self.maxDiff = None
         live_state = load_json(live)
         self.assertFalse(live_state["hudVisible"])
         self.assertEqual(live_state, load_json(replay))
