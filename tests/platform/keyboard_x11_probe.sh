@@ -105,12 +105,14 @@ check_glut_gives_no_game_key() {
     done
 }
 
-# xdotool binds each Cyrillic keysym to a spare key just for the event, the
-# way this was first seen to fail. In the C locale the library delivers
-# nothing for в; in C.UTF-8 the lead byte of its UTF-8 form.
+# в and В sit on a key of their own, as with a Russian layout. (Left to
+# itself xdotool would bind a spare key only for the moment of each event,
+# which races with the reader's keymap on a loaded machine.) In the C locale
+# the library delivers nothing for в; in C.UTF-8 the lead byte of its UTF-8
+# form.
 for locale in C C.UTF-8; do
     label=$locale
-    start_probe "$locale"
+    start_probe "$locale" --bind-ve
     xdotool key --window "$window" Cyrillic_ve 2>>"$work/xdotool.log"
     xdotool key --window "$window" d 2>>"$work/xdotool.log"
     xdotool key --window "$window" shift+Cyrillic_ve 2>>"$work/xdotool.log"
