@@ -34,16 +34,6 @@ void crownOf(Image& img, std::vector<Clump> clumps, int cx, int cy, const Rgba* 
     }
 }
 
-// Keeps only the outline pixels below row `fromRow`, for shapes whose top
-// is loose grass.
-void outlineBelow(Image& img, int fromRow) {
-    Image before = img;
-    addOutline(img, pal::OUTLINE);
-    for (int y = 0; y < fromRow; ++y)
-        for (int x = 0; x < img.width; ++x)
-            if (getPixel(before, x, y).a == 0) putPixel(img, x, y, CLEAR);
-}
-
 // Bark on a trunk rows y0..y1: the trunk's edges come from `half(y)`, its
 // centre from `mid(y)`; furrows run down it in short dark strokes.
 template <class Half, class Mid>
@@ -177,15 +167,19 @@ void bush(Image& out) {
 void grassTuft(Image& out) {
     const Rgba* g = pal::GRASS;
     Image fig = makeImage(out.width, out.height);
-    for (int k = 0; k < 11; ++k) {
-        int x = 2 + k * 26 / 10 + noise(k, 0, 241, 2);
-        int h = 4 + noise(k, 1, 241, 4) + (k % 3 == 1 ? 1 : 0);
-        int lean = noise(k, 2, 241, 3) - 1;
+    // blades bending away from the middle of the tuft, the tallest in the
+    // middle, each wide at its foot and lit on its left side
+    for (int k = 0; k < 12; ++k) {
+        int x = 2 + k * 27 / 11 + noise(k, 0, 241, 2);
+        int fromMid = std::abs(x - 16);
+        int h = std::max(3, 8 - fromMid / 4 - noise(k, 1, 241, 3));
+        int lean = (x < 16 ? -1 : 1) * (1 + noise(k, 2, 241, 2));
+        if (noise(k, 3, 241, 4) == 0) lean = -lean;
         for (int j = 0; j < h; ++j) {
-            int y = 7 - j, xx = x + (lean * j) / 3;
+            int y = 7 - j, xx = x + lean * j * j / (3 * h);
             bool tip = j == h - 1;
             putPixel(fig, xx, y, tip ? g[3] : j > h / 3 ? g[2] : g[1]);
-            if (!tip) putPixel(fig, xx + 1, y, j < 2 ? g[0] : g[1]);
+            if (j < h / 2) putPixel(fig, xx + 1, y, j < 2 ? g[0] : g[1]);
         }
     }
     // flowers on two of the stems
@@ -442,25 +436,38 @@ void lavaRock(Image& out) {
             else if (x > rx && x < rx + 3 && getPixel(fig, x, y) == a[1]) putPixel(fig, x, y, a[0]);
         }
     }
-    // the vein of lava
-    int x = 19;
-    for (int y = 14; y < 48; ++y) {
+    // the lava sea behind lights the spire's right-hand rim
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 1; x < out.width; ++x)
+            if (getPixel(m, x, y).a && !getPixel(m, x + 1, y).a) {
+                putPixel(fig, x, y, y > 30 ? pal::HELL[3] : pal::HELL[2]);
+                if (y > 38) putPixel(fig, x - 1, y, pal::HELL[1]);
+            }
+    // the vein of lava, widening as it runs down
+    int x = 18;
+    for (int y = 12; y < 48; ++y) {
         x += (y % 5 == 0) ? (noise(y, 0, 321, 3) - 1) : 0;
-        x = std::max(8, std::min(26, x));
-        int w = y > 38 ? 2 : 1;
-        fillRect(fig, x, y, w, 1, y > 30 ? pal::FIRE[2] : pal::FIRE[1]);
-        putPixel(fig, x - 1, y, pal::HELL[2]);
-        putPixel(fig, x + w, y, pal::HELL[1]);
-        if (y > 42) putPixel(fig, x, y, pal::FIRE[3]);
+        x = std::max(8, std::min(25, x));
+        int w = y > 34 ? 3 : y > 22 ? 2 : 1;
+        fillRect(fig, x, y, w, 1, y > 26 ? pal::FIRE[2] : pal::FIRE[1]);
+        if (w > 1 && y % 4 != 0) putPixel(fig, x + w / 2, y, pal::FIRE[3]);
+        putPixel(fig, x - 1, y, y > 26 ? pal::FIRE[0] : pal::HELL[2]);
+        putPixel(fig, x + w, y, pal::HELL[2]);
+        if (y > 30) putPixel(fig, x - 2, y, pal::HELL[1]);
     }
-    // a short branch of the vein and glowing pores
-    drawLine(fig, 20, 28, 24, 34, pal::FIRE[0]);
-    putPixel(fig, 9, 40, pal::FIRE[1]);
-    putPixel(fig, 12, 33, pal::FIRE[0]);
-    putPixel(fig, 24, 42, pal::FIRE[1]);
+    // a branch of the vein and glowing pores
+    drawLine(fig, 19, 27, 24, 35, pal::FIRE[1]);
+    drawLine(fig, 20, 27, 25, 35, pal::HELL[2]);
+    drawLine(fig, 12, 38, 16, 33, pal::FIRE[0]);
+    putPixel(fig, 8, 42, pal::FIRE[1]);
+    putPixel(fig, 12, 30, pal::FIRE[0]);
+    putPixel(fig, 25, 43, pal::FIRE[2]);
     // the glow spilling over the base
-    for (int gx = 2; gx < 30; ++gx)
-        if (getPixel(m, gx, 46).a && noise(gx, 0, 322, 3)) putPixel(fig, gx, 46, gx % 4 ? pal::HELL[2] : pal::FIRE[0]);
+    for (int gx = 1; gx < 31; ++gx)
+        if (getPixel(m, gx, 46).a) {
+            putPixel(fig, gx, 47, noise(gx, 1, 322, 3) ? pal::FIRE[0] : pal::FIRE[1]);
+            if (noise(gx, 0, 322, 3)) putPixel(fig, gx, 46, gx % 4 ? pal::HELL[2] : pal::FIRE[0]);
+        }
     addOutline(fig, pal::OUTLINE);
     blit(out, fig, 0, 0);
 }

@@ -346,9 +346,9 @@ void ledgeCastle(Image& out) {
     for (int x = 0; x < W; ++x) {
         bool joint = x % 16 == 7;
         for (int y = 0; y < 5; ++y) {
-            Rgba c = y == 0 ? s[3] : y < 3 ? s[2] : y == 3 ? s[1] : s[0];
-            if (joint && y > 0) c = s[0];
-            if (x % 16 == 8 && y > 0 && y < 4) c = s[3];
+            Rgba c = y == 0 ? s[3] : y == 1 ? s[2] : y < 4 ? s[1] : s[0];
+            if (joint && y > 0) c = pal::OUTLINE;
+            if (x % 16 == 8 && y > 0 && y < 4) c = s[2];
             putPixel(out, x, y, c);
         }
         int fromMid = std::min(x % 16, 16 - x % 16);  // how far to the nearest corbel
@@ -404,7 +404,7 @@ void ledgeHell(Image& out) {
 }
 
 void wallHell(Image& out) {
-    for (int b = 0; b < 4; ++b) basaltBand(out, b * 8, 91 + b, 15, b % 2);
+    for (int b = 0; b < 4; ++b) basaltBand(out, b * 8, 91 + b, 15, 0);
 }
 
 // ------------------------------------------------------------------- town

@@ -217,7 +217,9 @@ void parseLine(Level& lv, const std::string& text, int line) {
         // the heroine's picture hangs 504 pixels above the marker's top and
         // her feet 104 below it: a marker 4 cells up lets her settle on the ground
         addMarker(lv, word == "altar" ? "a_altar1.png" : "m_spawn.png", x, ground - 4 * CELL, line);
-        if (word == "altar") place(lv, lv.things, "altar.png", x - 4 * CELL, ground);
+        // her body is drawn 300 pixels right of her position: the altar's
+        // 192-pixel slab goes centred under it
+        if (word == "altar") place(lv, lv.things, "altar.png", x + 75 - 24, ground);
     } else if (enemyMarkers.count(word)) {
         if (!need(1)) return;
         int count = std::max(1, num(1, 1)), step = num(2, 6);
