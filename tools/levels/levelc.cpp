@@ -217,6 +217,10 @@ void parseLine(Level& lv, const std::string& text, int line) {
         // the heroine's picture hangs 504 pixels above the marker's top and
         // her feet 104 below it: a marker 4 cells up lets her settle on the ground
         addMarker(lv, word == "altar" ? "a_altar1.png" : "m_spawn.png", x, ground - 4 * CELL, line);
+        // the start marker's height sets where the backdrop ends (1.75 heights
+        // below the marker's foot): 24 units puts it 136 pixels under the
+        // ground, so the layers still stand behind the hollows of the path
+        if (!lv.markers.empty() && lv.markers.back().x == x) lv.markers.back().h = 24;
         // her body is drawn 300 pixels right of her position: the altar's
         // 192-pixel slab goes centred under it
         if (word == "altar") place(lv, lv.things, "altar.png", x + 75 - 24, ground);
