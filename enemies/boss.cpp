@@ -69,14 +69,8 @@ static void bossAttack(EnemyRecord& e, bool toLeft, int p, int c) {
 
 static void drawBoss(EnemyRecord& e, int p, int c) {
     bool towardHer = !e.facingLeft;  // mirrored when she is to the right
-    if (e.dead) {
-        e.frame = drawByCounter(e, bossSheets[BOSS_DEATH], 28, 7, &e.animCounter, towardHer);
-        e.vx = e.vy = 0;
-    } else if (e.dying) {
-        e.vx = e.vy = 0;
-        e.frame = drawByCounter(e, bossSheets[BOSS_DEATH], 28, 7, &e.animCounter, towardHer);
-        finishDeathAt(e, 27);
-    } else if (e.teleportPhase == 2) {
+    if (drawDeath(e, bossSheets[BOSS_DEATH], 28, towardHer)) return;
+    if (e.teleportPhase == 2) {
         e.vx = e.vy = 0;
         e.frame = drawByCounter(e, bossSheets[BOSS_TELEPORT_2], 7, 3, &e.animCounter, towardHer);
         if (e.frame == 6) {

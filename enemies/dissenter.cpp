@@ -48,16 +48,8 @@ static void dissenterAttack(EnemyRecord& e, bool toLeft, int p, int c) {
 }
 
 static void drawDissenter(EnemyRecord& e, int p, int c) {
-    if (e.dead) {
-        e.frame = drawByCounter(e, textureOf("Res/animation/dissenter/death.png"), 10, 7, &e.animCounter,
-                                e.facingLeft);
-        e.vx = e.vy = 0;
-    } else if (e.dying) {
-        e.vx = e.vy = 0;
-        e.frame = drawByCounter(e, textureOf("Res/animation/dissenter/death.png"), 10, 7, &e.animCounter,
-                                e.facingLeft);
-        finishDeathAt(e, 9);
-    } else if (e.stunTimer > 0) {
+    if (drawDeath(e, textureOf("Res/animation/dissenter/death.png"), 10, e.facingLeft)) return;
+    if (e.stunTimer > 0) {
         easeStunSpeed(e);
         e.damageAnimCounter += 1;
         e.stunTimer -= 1;

@@ -261,6 +261,14 @@ void finishDeathAt(EnemyRecord& e, int lastFrame) {
     countEnemyDefeat();
 }
 
+bool drawDeath(EnemyRecord& e, TextureHandle sheet, int frames, bool mirrored) {
+    if (!e.dead && !e.dying) return false;
+    e.vx = e.vy = 0;
+    e.frame = drawByCounter(e, sheet, frames, 7, &e.animCounter, mirrored);
+    if (!e.dead) finishDeathAt(e, frames - 1);
+    return true;
+}
+
 void drawHealthBar(EnemyRecord& e) {
     if (!hudVisible || e.hp <= 0) return;
     int cx = e.boxX + e.boxW / 2;

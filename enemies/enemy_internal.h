@@ -18,6 +18,10 @@ int drawByCounter(EnemyRecord& e, TextureHandle sheet, int frames, int duration,
 void drawByClock(EnemyRecord& e, TextureHandle sheet, int frames, int duration, bool mirrored);
 // The death animation showed its last frame: a corpse, and one more defeat.
 void finishDeathAt(EnemyRecord& e, int lastFrame);
+// Every kind dies the same way: the dying play their death sheet (7 counts a
+// picture) to its last picture and the dead lie on it, neither moving. True
+// when the enemy was one of the two, so the kind draws nothing else.
+bool drawDeath(EnemyRecord& e, TextureHandle sheet, int frames, bool mirrored);
 void countEnemyDefeat();
 // A blow to the left hits a fifth harder.
 int damageToward(int attackDamage, bool toLeft);

@@ -47,16 +47,8 @@ static void skeletonSwing(EnemyRecord& e, bool toLeft) {
 }
 
 static void drawSkeleton(EnemyRecord& e) {
-    if (e.dead) {
-        e.frame = drawByCounter(e, textureOf("Res/animation/skelet/skelet_death.png"), 7, 7, &e.animCounter,
-                                e.facingLeft);
-        e.vx = e.vy = 0;
-    } else if (e.dying) {
-        e.vx = e.vy = 0;
-        e.frame = drawByCounter(e, textureOf("Res/animation/skelet/skelet_death.png"), 7, 7, &e.animCounter,
-                                e.facingLeft);
-        finishDeathAt(e, 6);
-    } else if (e.stunTimer > 0) {
+    if (drawDeath(e, textureOf("Res/animation/skelet/skelet_death.png"), 7, e.facingLeft)) return;
+    if (e.stunTimer > 0) {
         e.damageAnimCounter += 1;
         e.attackState = 0;
         e.stunTimer -= 1;

@@ -31,16 +31,8 @@ static void archerShot(EnemyRecord& e, bool toLeft, int boxCenter) {
 }
 
 static void drawArcher(EnemyRecord& e, int p, int c) {
-    if (e.dead) {
-        e.frame = drawByCounter(e, textureOf("Res/animation/skelet_archer/skelet_archer_death.png"), 7, 7,
-                                &e.animCounter, e.facingLeft);
-        e.vx = e.vy = 0;
-    } else if (e.dying) {
-        e.vx = e.vy = 0;
-        e.frame = drawByCounter(e, textureOf("Res/animation/skelet_archer/skelet_archer_death.png"), 7, 7,
-                                &e.animCounter, e.facingLeft);
-        finishDeathAt(e, 6);
-    } else if (e.stunTimer > 0) {
+    if (drawDeath(e, textureOf("Res/animation/skelet_archer/skelet_archer_death.png"), 7, e.facingLeft)) return;
+    if (e.stunTimer > 0) {
         easeStunSpeed(e);
         e.stunTimer -= 1;
         e.frame = drawByCounter(e, textureOf("Res/animation/skelet_archer/skelet_archer_damage.png"), 8, 4,
