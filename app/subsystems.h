@@ -27,11 +27,11 @@ void dumpWorldState(JsonWriter& j);
 void initPlayerConstants();        // start-up step 13
 void updatePlayerBodySizes();      // play block 4
 bool letterboxWantedByPlayer();    // the heroine is dead
+void runPlayerPassWhenAlone();     // play block 10: all enemy tables empty
 void dumpPlayerState(JsonWriter& j);
 
 // enemies/
 void runEnemyPass();               // play block 8: the heroine and the enemies in depth order
-void runPlayerPassWhenAlone();     // play block 10: all enemy tables empty
 void dumpEnemyState(JsonWriter& j);
 // enemies/ attack exchange (built with the heroine)
 void runAttackExchange();          // play block 10: sweeps, enemy attacks, thrown heads
