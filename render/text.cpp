@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <sstream>
 
 TextureHandle fontRussian, fontEnglish, fontSigns, fontDigits;
 
@@ -51,10 +50,7 @@ void drawTextCentered(int x, int y, float scale, const char* text, float r, floa
     drawGlyphs(x - n * 0.5 * 6 * scale, y, scale, text, r, g, b, a, true);
 }
 
-std::string intToText(int value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
+// Called for numbers drawn every frame; short strings need no allocation.
+std::string intToText(int value) { return std::to_string(value); }
 
 int textToInt(const char* text) { return std::atoi(text); }
