@@ -52,6 +52,7 @@ class ShellTest(unittest.TestCase):
         self.assertEqual(menu["frame"], 480)
         self.assertEqual(menu["splashFrames"], 480.0)
         self.assertTrue(menu["musicCurrentIsMenu"])
+        self.assertTrue(menu["musicMenuPlaying"])
         self.assertGreater(centre(480), 10, "the menu is drawn on frame 480")
 
     def test_recorded_demo_replays_to_the_same_state(self):
@@ -106,6 +107,27 @@ class ShellTest(unittest.TestCase):
         r = self.run_frames("--frames", "60", "--timedemo")
         out = r.stdout.decode()
         self.assertRegex(out, r"timedemo: frames=60 seconds=[0-9.]+ fps=[0-9.]+ median_ms=[0-9.]+ p99_ms=[0-9.]+")
+
+    def test_the_menu_music_is_heard(self):
+        import array
+        import struct
+        wav = self.dir.file("heard.wav")
+        conf = self.dir.file("alsoft.conf")
+        with open(conf, "w") as f:
+            f.write("[general]\ndrivers = wave\nchannels = stereo\nsample-type = int16\nfrequency = 44100\n"
+                    "[wave]\nfile = %s\n" % wav)
+        r = run_game(self.dir.path, ["--seed", "7", "--frames", "240"], self.x.display, audio="wave",
+                     env_extra={"ALSOFT_CONF": conf})
+        self.assertEqual(r.returncode, 0, r.stderr.decode(errors="replace"))
+        with open(wav, "rb") as f:
+            data = f.read()
+        # the writer uses the extensible header; the samples follow "data"
+        at = data.index(b"data")
+        size = struct.unpack("<I", data[at + 4:at + 8])[0]
+        samples = array.array("h", data[at + 8:at + 8 + (size or len(data) - at - 8) // 2 * 2])
+        self.assertGreater(len(samples), 44100, "about four seconds were played")
+        loud = sum(1 for v in samples if abs(v) > 300)
+        self.assertGreater(loud, len(samples) // 10, "the menu theme plays from the first frame")
 
     def test_without_an_audio_device_it_says_so_and_ends(self):
         r = run_game(self.dir.path, ["--frames", "5"], self.x.display, audio="no-such-output")
