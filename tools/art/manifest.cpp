@@ -3,24 +3,12 @@
 #include "palette.h"
 #include "text.h"
 
-#include <cctype>
-#include <set>
 #include <string>
-
-static std::string lowerPath(const char* p) {
-    std::string s = p;
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 std::vector<AssetEntry> allAssets() {
     std::vector<AssetEntry> all(interfaceAssets, interfaceAssets + interfaceAssetCount);
     all.insert(all.end(), tileAssets, tileAssets + tileAssetCount);
     all.insert(all.end(), characterAssets, characterAssets + characterAssetCount);
-    std::set<std::string> listed;
-    for (const AssetEntry& e : all) listed.insert(lowerPath(e.path));
-    for (int i = 0; i < characterFallbackAssetCount; ++i)
-        if (!listed.count(lowerPath(characterFallbackAssets[i].path))) all.push_back(characterFallbackAssets[i]);
     return all;
 }
 

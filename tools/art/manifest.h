@@ -27,14 +27,8 @@ extern const int characterAssetCount;
 extern const AssetEntry tileAssets[];
 extern const int tileAssetCount;
 
-// Placeholders for figure sheets the characters' table does not list yet.
-extern const AssetEntry characterFallbackAssets[];
-extern const int characterFallbackAssetCount;
-
-// Interface first, then the level tiles, the characters, then the
-// placeholders still needed;
-// a path is listed once (compared case-insensitively, as the game's data
-// tree is).
+// Interface first, then the level tiles, then the characters; a path is
+// listed once (compared case-insensitively, as the game's data tree is).
 std::vector<AssetEntry> allAssets();
 
 // A plainly unfinished sheet: every cell boxed, crossed and numbered.

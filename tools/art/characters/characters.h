@@ -35,9 +35,17 @@ void makeSkeletonAttack(Image& out);
 void makeSkeletonDamage(Image& out);
 void makeSkeletonDeath(Image& out);
 void makeSkeletonDeathHeadless(Image& out);
+void makeSkeletonFly(Image& out);  // knocked off its feet, tumbling backwards
 void makeSkeletonHeadPickUp(Image& out);
 void makeSkeletonLooseHead(Image& out);
 void makeThrownHead(Image& out);
+
+// the goblin
+void makeGoblinStay(Image& out);
+void makeGoblinWalk(Image& out);
+void makeGoblinAttack(Image& out);
+void makeGoblinDamage(Image& out);
+void makeGoblinDead(Image& out);
 
 // the skeleton warrior
 void makeWarriorBlock(Image& out);

@@ -46,6 +46,17 @@ const AssetEntry characterAssets[] = {
     {"Res/animation/skelet/skelet_head.png", 8, 1, 150, 150, 4, makeSkeletonHeadPickUp},
     {"Res/animation/skelet/head.png", 1, 1, 7, 10, 4, makeSkeletonLooseHead},  // drawn 28 x 40
     {"Res/textures/head.png", 1, 1, 10, 9, 4, makeThrownHead},                // drawn 40 x 36
+    // older skeleton sheets the game still loads at start-up
+    {"Res/animation/skelet_wait.png", 10, 1, 150, 150, 4, makeSkeletonStay},
+    {"Res/animation/skelet_fly.png", 4, 1, 150, 150, 4, makeSkeletonFly},
+    {"Res/animation/skelet_attack.png", 16, 1, 150, 150, 4, makeSkeletonAttack},
+    {"Res/animation/skelet_death.png", 7, 1, 150, 150, 4, makeSkeletonDeath},
+    // the goblin, loaded at start-up but not yet sent into the levels
+    {"Res/animation/goblin_stay.png", 6, 1, 150, 150, 4, makeGoblinStay},
+    {"Res/animation/goblin_walk.png", 8, 1, 150, 150, 4, makeGoblinWalk},
+    {"Res/animation/goblin_attack.png", 8, 1, 150, 150, 4, makeGoblinAttack},
+    {"Res/animation/goblin_damage.png", 4, 1, 150, 150, 4, makeGoblinDamage},
+    {"Res/animation/goblin_dead.png", 8, 1, 150, 150, 4, makeGoblinDead},
     // the skeleton warrior
     {"Res/animation/skelet_warrior/block.png", 4, 1, 150, 150, 4, makeWarriorBlock},
     {"Res/animation/skelet_warrior/walk.png", 10, 1, 150, 150, 4, makeWarriorWalk},

@@ -649,6 +649,26 @@ BoneLook boneDeath(Kind kind, int f, bool headless) {
     return k;
 }
 
+// Blown off its feet: the whole frame tumbles over backwards, limbs
+// trailing toward where it stood and the bones loose in their joints.
+BoneLook boneLaunched(int f) {
+    BoneLook k = boneHurt(PLAIN, 0, 8);
+    Pose& p = k.pose;
+    const double rot[4] = {-20, -55, -95, -135};
+    double w = std::sin(f * PI / 2);
+    p.rot = rot[f];
+    p.spine = -14 + 6 * w;
+    p.head = -20 + 10 * w;
+    p.legN = {50 + 12 * w, -50};
+    p.legF = {30 - 10 * w, -30};
+    p.armN = {120 + 20 * w, 30};
+    p.grip = 200 + 30 * w;
+    p.armF = {100 - 16 * w, 40};
+    k.jaw = 1;
+    k.rattle = 0.8;
+    return k;
+}
+
 // Headless: stoop for the skull at its feet, lift it, set it on the neck.
 BoneLook headPickUp(int f) {
     BoneLook k = idleLook(PLAIN, 0);
@@ -760,6 +780,10 @@ void makeSkeletonDamage(Image& out) {
 
 void makeSkeletonDeath(Image& out) {
     buildSheet(out, 7, 1, [](int f) { return boneCell(boneDeath(PLAIN, f, false)); });
+}
+
+void makeSkeletonFly(Image& out) {
+    buildSheet(out, 4, 1, [](int f) { return boneCell(boneLaunched(f)); });
 }
 
 void makeSkeletonDeathHeadless(Image& out) {
