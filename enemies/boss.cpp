@@ -119,12 +119,7 @@ static void bossThink(EnemyRecord& e, int p, int c) {
         if (e.attackState == 0) {
             e.animCounter = 0;
             if (!e.dead) e.attackChoice = std::rand() % 4;
-            if (p < c)
-                e.attackState = 2;
-            else if (p > c)
-                e.attackState = 1;
-            else
-                e.attackState = facingRight ? 2 : 1;
+            e.attackState = casterAttackSide(p, c);
         }
         idleBrake(e);
     }

@@ -81,12 +81,7 @@ static void dissenterThink(EnemyRecord& e, int p, int c) {
             e.animCounter = 0;
             e.attackChoice = std::rand() % 4;
         }
-        if (p < c)
-            e.attackState = 2;
-        else if (p > c)
-            e.attackState = 1;
-        else
-            e.attackState = facingRight ? 2 : 1;
+        e.attackState = casterAttackSide(p, c);
         idleBrake(e);
     }
 }

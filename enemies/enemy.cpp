@@ -322,6 +322,12 @@ void startAttack(EnemyRecord& e, int direction) {
     e.attackState = direction;
 }
 
+int casterAttackSide(int p, int c) {
+    if (p < c) return 2;
+    if (p > c) return 1;
+    return player.facing == 1 ? 2 : 1;
+}
+
 void easeStunSpeed(EnemyRecord& e) {
     if (e.vx < 0) e.vx += 0.2f;
     if (e.vx > 0) e.vx -= 0.2f;

@@ -32,6 +32,10 @@ float distanceToHeroine(const EnemyRecord& e);
 void idleBrake(EnemyRecord& e);
 void chaseStep(EnemyRecord& e, bool heroineLeft, bool heroineRight, float cap);
 void startAttack(EnemyRecord& e, int direction);
+// The attack's side for the casters: 2 (to the left) when the heroine's body
+// centre p is left of the caster's centre c, 1 when right, and when level the
+// side she faces.
+int casterAttackSide(int p, int c);
 void easeStunSpeed(EnemyRecord& e);  // the stunned slide of archers, dissenters and the boss
 
 // animCounter and the collision box, after moveBody.
