@@ -34,6 +34,8 @@ std::vector<FrameAction> shots, dumps;
 std::vector<DemoEvent> demoEvents;
 size_t demoNext;
 bool demoActive;
+bool steering;
+int steerUntil;  // the frame after which the next snapshot is answered
 std::FILE* recordFile;
 void (*inputPoll)();
 
@@ -195,6 +197,9 @@ bool harnessParse(int argc, char** argv) {
             }
             demoActive = true;
             ++i;
+        } else if (opt == "--steer") {
+            steering = true;
+            demoActive = true;
         } else if (opt == "--record" && hasValue) {
             recordFile = std::fopen(argv[i + 1], "w");
             if (!recordFile) {
@@ -278,8 +283,36 @@ void harnessBeforePace() {
     if (timedemo) workMs.push_back((platformCounter() - workStart) * 1000.0 / platformFrequency());
 }
 
+// Steering: a program on the other end of standard input plays the game
+// frame by frame. Each answer is the snapshot as one line; then it sends
+// demo lines for later frames and "run N" to play on to frame N.
+static void steerStep() {
+    if (!steering || framesDone < steerUntil) return;
+    std::string snapshot = buildSnapshot();
+    for (char& c : snapshot)
+        if (c == '\n') c = ' ';
+    std::printf("%s\n", snapshot.c_str());
+    std::fflush(stdout);
+    char line[512];
+    while (std::fgets(line, sizeof line, stdin)) {
+        int frame = 0;
+        if (std::sscanf(line, " run %d", &frame) == 1) {
+            steerUntil = frame;
+            return;
+        }
+        DemoEvent e;
+        int r = parseDemoLine(line, &e);
+        if (r == 1 && e.frame > framesDone && (demoEvents.empty() || e.frame >= demoEvents.back().frame))
+            demoEvents.push_back(e);
+        else if (r != 0)
+            std::fprintf(stderr, "velmora: steering line ignored (malformed, or not for a later frame): %s", line);
+    }
+    std::exit(0);  // the other end has finished
+}
+
 void harnessAfterFrame() {
     framesDone += 1;
+    steerStep();
     for (const FrameAction& d : dumps)
         if (d.frame == framesDone) writeSnapshot(d.path.c_str());
     if (recordFile) std::fflush(recordFile);

@@ -103,6 +103,33 @@ class ShellTest(unittest.TestCase):
         self.assertFalse(live_state["hudVisible"])
         self.assertEqual(live_state, load_json(replay))
 
+    def test_steered_run_answers_each_run_with_its_snapshot(self):
+        import json
+        import subprocess
+        from gamerun import GAME
+        env = dict(os.environ, DISPLAY=self.x.display, ALSOFT_DRIVERS="null")
+        game = subprocess.Popen([os.path.abspath(GAME), "--seed", "7", "--location", "2", "--steer"], cwd=self.dir.path,
+                                env=env, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                text=True)
+        try:
+            first = json.loads(game.stdout.readline())
+            self.assertEqual(first["frame"], 1)
+            game.stdin.write("20 key 100 down\nrun 40\n")
+            game.stdin.flush()
+            later = json.loads(game.stdout.readline())
+            self.assertEqual(later["frame"], 40)
+            self.assertGreater(later["player"]["x"], first["player"]["x"] + 100, "D held from frame 20")
+            # an event for a frame already played is refused, not delivered late
+            game.stdin.write("30 key 100 up\nrun 50\n")
+            game.stdin.flush()
+            self.assertEqual(json.loads(game.stdout.readline())["player"]["vx"], 16, "still running")
+            _, err = game.communicate(timeout=60)  # end of input ends the game
+        finally:
+            if game.poll() is None:
+                game.kill()
+        self.assertEqual(game.returncode, 0)
+        self.assertIn("steering line ignored", err)
+
     def test_timedemo_prints_its_line(self):
         r = self.run_frames("--frames", "60", "--timedemo")
         out = r.stdout.decode()
