@@ -1,21 +1,21 @@
 #!/usr/bin/env python3
 """Writes a fight demo: the heroine fights her way through a location.
 
-    python3 tests/e2e/make_fight_demo.py LOCATION OUT.demo [--seed 5] [--limit 6000]
+    python3 tests/e2e/make_fight_demo.py LOCATION OUT.demo [--seed 5] [--limit 9000]
 
-The strategy is deliberately simple, the way a careful first-time player
-plays: walk right; when an enemy comes within reach, turn to it and strike
-(light combos for the quick reach, heavy ones against the shielded
-warriors, which are only open while they walk in or swing); jump when a bank
-or a ledge stops her; hang back a little while a warrior's shield is up so it
-has to come forward; finish at the flag once nobody is left standing.
+Two players are written here. Locations 1 and 2 were played by the simple
+one, the way a first-time player plays: walk right; when an enemy comes
+within reach, turn to it and strike; jump when a bank or a ledge stops her;
+finish at the flag once nobody is left standing. Location 3, with its
+shielded warriors, was played by the careful one, which decides every frame:
+it raises the guard when a blow or an arrow is about to land, strikes what is
+open (an enemy in its cooldown or stunned, a warrior while it walks in),
+beats on a raised shield (a parried blow still costs the warrior half),
+uses the beam on a crowd and heals when low.
 
-The game has no way to be steered while it runs, so the generator decides in
-segments: it replays the demo written so far with the same seed, reads the
-state snapshot at the segment's end, and appends the next segment (a few
-steps of walking, a combo, a jump). Runs are deterministic, so the frozen
-file plays back exactly as it was found. Replaying from the start each time
-makes a long fight slow to generate (tens of minutes); the result is kept in
+The game runs with --steer: after each decision the generator sends the new
+input and reads the state snapshot back. Runs are deterministic, so the
+frozen file plays back exactly as it was found; it is kept in
 tests/e2e/demos/ and only replayed by the tests.
 """
 import argparse
@@ -23,7 +23,6 @@ import json
 import os
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -181,6 +180,173 @@ class Strategy:
         return walk(direction, 6)
 
 
+def press(key, rest=1):
+    return Segment("press " + key).hold({key}).hold(set(), rest)
+
+
+def enemy_middle_y(e):
+    return e["boxY"] + e["boxH"] // 2
+
+
+class Careful:
+    """Decides every frame: guard what is about to land, strike what is open."""
+
+    HEAL_BELOW = 40
+    GUARD_STAMINA = 10   # the guard cannot be raised with less
+    GUARD_RAISE = 9      # frames from the key to a raised shield, and one to spare
+
+    def __init__(self):
+        self.direction = "d"
+        self.last_x = None
+        self.blocked = 0
+        self.guard_grace = 0
+        self.threat_ids = set()
+
+    def threat(self, s, near, p, px):
+        """Frames until an enemy blow or arrow reaches her, or None."""
+        best = None
+        top, bottom = p["bodyTop"], p["bodyTop"] + p["bodyHeight"]
+        for a in s["attacks"]["enemyAttacks"]:
+            if not (a["enemyAttackY"] < bottom + 40 and a["enemyAttackY"] + a["enemyAttackHeight"] > top - 40):
+                continue
+            x, vx = a["enemyAttackX"], a["enemyAttackVx"]
+            if a["enemyAttackSweeps"]:
+                left, right = p["bodyLeft"] - 40, p["bodyLeft"] + p["bodyWidth"] + 40
+                if any(left < x + j * vx < right for j in range(a["enemyAttackLife"] + 1)):
+                    best = 0
+            elif (px - x) * vx > 0 and abs(px - x) < 900:
+                frames = int(abs(px - x) / max(1, abs(vx)))
+                best = frames if best is None else min(best, frames)
+        self.threat_ids = set()
+        for kind, e in near[:5]:
+            # a blow is struck from the middle of the body downwards: one
+            # standing lower than her feet cannot reach her
+            y = enemy_middle_y(e)
+            if abs(enemy_center(e) - px) > 330 or y >= bottom or y < top - 300:
+                continue
+            if e["stunTimer"] > 0 or e["cooldown"] > 0 or e["headless"]:
+                continue
+            c, close = e["animCounter"], abs(enemy_center(e) - px) < 240
+            frames = None
+            if kind == "skeletons":
+                # two blows, on the swing's 25th and 55th frames
+                if e["attackState"]:
+                    frames = 25 - c if c < 25 else (55 - c if c < 55 else None)
+                elif close:
+                    frames = 26
+            elif kind == "skeletonWarriors":
+                if e["attackState"]:
+                    frames = 20 - c if c < 20 else None
+                elif close:
+                    frames = 21
+            if frames is not None:
+                self.threat_ids.add(e["id"])
+                best = frames if best is None else min(best, frames)
+        return best
+
+    def next_segment(self, s):
+        p = s["player"]
+        if p["dead"]:
+            return None
+        px = body_center(p)
+        py = p["bodyTop"] + p["bodyHeight"] // 2
+        enemies = alive_enemies(s)
+        if not enemies and s["nearEndFlag"]:
+            return None
+        near = sorted(enemies, key=lambda ke: abs(enemy_center(ke[1]) - px))
+        target = next(((k, e) for k, e in near
+                       if abs(enemy_center(e) - px) < 700 and abs(enemy_middle_y(e) - py) < 300), None)
+        if target:
+            # a raised shield takes the blows meant for whoever stands behind it
+            tx = enemy_center(target[1])
+            target = next(((k, e) for k, e in near if k == "skeletonWarriors" and abs(enemy_center(e) - tx) < 60
+                           and abs(enemy_middle_y(e) - py) < 300), target)
+        t = self.threat(s, near, p, px)
+        busy = p["hurtFrames"] > 0 or p["launched"] or p["skillHeal"] or p["skillStrike"] or p["skillRay"]
+        if p["jumpState"]:
+            return walk(self.direction, 1)
+        if t is not None:
+            self.guard_grace = 8
+        if p["guardState"]:
+            if t is not None or self.guard_grace > 0:
+                self.guard_grace -= 1
+                return guard(1)
+        elif t is not None and not busy and p["st"] >= self.GUARD_STAMINA and self.GUARD_RAISE <= t <= 24:
+            in_reach = target is not None and abs(enemy_center(target[1]) - px) < 260
+            # the target alone swinging, and her light blow lands first: it is stunned instead
+            first = target is not None and self.threat_ids <= {target[1]["id"]} and t >= 17 and in_reach
+            if not (first and not p["comboState"]) and (not p["comboState"] or t <= 14):
+                return guard(1)
+        if busy:
+            return wait(1)
+        if p["comboState"]:
+            return self.in_combo(p, target, px)
+        if p["hp"] < self.HEAL_BELOW and p["st"] >= 30 and t is None:
+            return Segment("heal").hold({"i"}).hold(set(), 1)
+        if target and p["st"] >= 60 and (t is None or t > 24):
+            sign = 1 if p["facing"] == 1 else -1
+            ahead = [e for k, e in near if 0 < (enemy_center(e) - px) * sign < 400 and abs(enemy_middle_y(e) - py) < 250]
+            if len(ahead) >= 2:
+                return Segment("beam").hold({"o"}).hold(set(), 1)
+        if not target:
+            return self.walk_or_jump(p, "d")
+        kind, e = target
+        dx = enemy_center(e) - px
+        if dx > 80 and p["facing"] != 1:
+            return turn("d")
+        if dx < -80 and p["facing"] == 1:
+            return turn("a")
+        toward = "d" if dx > 0 else "a"
+        if kind == "skeletonWarriors":
+            return self.warrior(p, e, dx, toward)
+        if abs(dx) <= 260:
+            return press("j")
+        return self.walk_or_jump(p, toward)
+
+    def in_combo(self, p, target, px):
+        # the next stage is queued while the target is still in front of her
+        if target and not p["queuedCombo"] and p["animCounter"] % 4 == 1:
+            kind, e = target
+            ahead = (enemy_center(e) - px) * (1 if p["facing"] == 1 else -1)
+            if -80 < ahead < 300 and not (kind == "skeletonWarriors" and e["blocking"] and e["stunTimer"] == 0):
+                return press("j" if p["comboState"] != 8 else "l", 0)
+        return wait(1)
+
+    def warrior(self, p, e, dx, toward):
+        adx = abs(dx)
+        coming = e["vx"] * dx < 0 and abs(e["vx"]) >= 1
+        if e["stunTimer"] > 0:
+            return press("j") if adx < 300 else self.walk_or_jump(p, toward)
+        if e["attackState"] and e["cooldown"] == 0:
+            # only the very start of his swing can be beaten by her blow
+            if e["animCounter"] <= 2 and adx < 300:
+                return press("j")
+            return walk("a" if dx > 0 else "d", 1) if p["st"] < self.GUARD_STAMINA else wait(1)
+        if e["cooldown"] == 0 and adx < 230:
+            return wait(1)
+        if coming and adx < 420:
+            return press("j")
+        if e["cooldown"] > 0 and e["blocking"] and adx < 300:
+            # a parried blow still costs him half, and the push-back makes him walk in open
+            if p["st"] >= 40:
+                return Segment("strike").hold({"u"}).hold(set(), 1)
+            return press("l")
+        if adx > 300 and not (e["cooldown"] == 0 and adx < 420):
+            return self.walk_or_jump(p, toward)
+        return wait(1)
+
+    def walk_or_jump(self, p, direction):
+        self.direction = direction
+        x = p["x"]
+        self.blocked = self.blocked + 1 if self.last_x is not None and abs(x - self.last_x) < 1 else 0
+        self.last_x = x
+        if self.blocked >= 6:
+            self.blocked = 0
+            self.last_x = None
+            return jump(direction)
+        return walk(direction, 1)
+
+
 class Demo:
     """The demo file being written: key transitions by frame."""
 
@@ -210,29 +376,38 @@ class Demo:
         return "# velmora fight demo (tests/e2e/make_fight_demo.py)\n" + "\n".join(self.lines) + "\n"
 
 
-class ReplayDriver:
-    """Plays the demo so far from the start and returns the snapshot at its end."""
+class SteerDriver:
+    """Runs the game with --steer and returns the snapshot after each decision."""
 
     def __init__(self, location, seed, game_dir):
-        from gamerun import GameDir, Xserver  # noqa: F401
-        self.location, self.seed = location, seed
+        from gamerun import GameDir, Xserver
         self.x = Xserver()
         self.dir = GameDir()
-        self.game = os.path.join(game_dir, "velmora")
+        env = dict(os.environ, DISPLAY=self.x.display, ALSOFT_DRIVERS="null")
+        self.game = subprocess.Popen([os.path.join(game_dir, "velmora"), "--seed", str(seed), "--location",
+                                      str(location), "--timedemo", "--steer"], cwd=self.dir.path, env=env,
+                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                     text=True, bufsize=1)
+        self.sent = 0
+        self.read()  # the answer after frame 1
+
+    def read(self):
+        for line in self.game.stdout:
+            if line.startswith("{"):
+                return json.loads(line)
+        raise RuntimeError("the game ended")
 
     def snapshot(self, demo):
-        path = self.dir.file("demo.demo")
-        with open(path, "w") as f:
-            f.write(demo.text())
-        dump = self.dir.file("state.json")
-        env = dict(os.environ, DISPLAY=self.x.display, ALSOFT_DRIVERS="null")
-        subprocess.run([self.game, "--seed", str(self.seed), "--location", str(self.location), "--timedemo",
-                        "--demo", path, "--frames", str(demo.frame), "--dump", "%d:%s" % (demo.frame, dump)],
-                       cwd=self.dir.path, env=env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        with open(dump) as f:
-            return json.load(f)
+        for line in demo.lines[self.sent:]:
+            self.game.stdin.write(line + "\n")
+        self.sent = len(demo.lines)
+        self.game.stdin.write("run %d\n" % demo.frame)
+        self.game.stdin.flush()
+        return self.read()
 
     def close(self):
+        self.game.stdin.close()
+        self.game.wait(timeout=30)
         self.dir.close()
         self.x.close()
 
@@ -259,14 +434,14 @@ def main():
     ap.add_argument("location", type=int)
     ap.add_argument("out")
     ap.add_argument("--seed", type=int, default=5)
-    ap.add_argument("--limit", type=int, default=6000)
+    ap.add_argument("--limit", type=int, default=9000)
     ap.add_argument("--game-dir", default=os.environ.get("VELMORA_GAME_DIR", os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "../../build/game")))
     args = ap.parse_args()
     os.environ["VELMORA_GAME_DIR"] = args.game_dir
-    driver = ReplayDriver(args.location, args.seed, args.game_dir)
+    driver = SteerDriver(args.location, args.seed, args.game_dir)
     try:
-        demo, state = generate(driver, Strategy(), args.limit)
+        demo, state = generate(driver, Strategy() if args.location < 3 else Careful(), args.limit)
     finally:
         driver.close()
     with open(args.out, "w") as f:

@@ -1,7 +1,8 @@
 """A fresh level-1 heroine fights her way through locations 1 to 3.
 
 Each demo was written by make_fight_demo.py (walk right, strike whatever
-comes within reach, jump what stops her) and is replayed here with its seed
+comes within reach, jump what stops her; in location 3 also guard, beat on
+the warriors' shields, heal) and is replayed here with its seed
 on the real levels, enemies and all: at the end every enemy is dead and she
 stands at the exit flag, alive. The health she has left says how dangerous
 the location is; location 1 may be gentle, the later ones must hurt.
@@ -44,7 +45,8 @@ class FightTest(unittest.TestCase):
 
     def fight(self, location):
         demo = os.path.join(DEMOS, "fight_location_%d.demo" % location)
-        frames = demo_length(demo) + 30
+        # the last enemy struck down needs 49 frames to finish falling
+        frames = demo_length(demo) + 60
         dumps = [20] + list(range(300, frames, 300)) + [frames]
         args = ["--seed", str(SEED), "--location", str(location), "--demo", demo, "--frames", str(frames),
                 "--timedemo"]
@@ -78,7 +80,6 @@ class FightTest(unittest.TestCase):
     def test_location_2(self):
         self.check_location(2, 5)
 
-    @unittest.skipUnless(os.path.exists(os.path.join(DEMOS, "fight_location_3.demo")), "no fight demo for location 3 yet")
     def test_location_3(self):
         self.check_location(3, 10)
 
