@@ -71,6 +71,12 @@ def run_game(workdir, args, display, timeout=240, audio="null", env_extra=None):
                           stdout=subprocess.PIPE, stderr=subprocess.PIPE, stdin=subprocess.DEVNULL)
 
 
+def click(frame, x, y):
+    """Demo lines of a left click at window pixel (x, y) on the given frame."""
+    return ["%d motion %d %d" % (frame - 1, x, y), "%d mouse 0 down %d %d" % (frame, x, y),
+            "%d mouse 0 up %d %d" % (frame + 1, x, y)]
+
+
 def load_json(path):
     with open(path) as f:
         return json.load(f)

@@ -6,7 +6,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from gamerun import GameDir, Xserver, brightness, load_json, read_png, run_game  # noqa: E402
+from gamerun import brightness, click, GameDir, load_json, read_png, run_game, Xserver  # noqa: E402
 
 MENU = 480  # the splash hands over on this frame
 
@@ -14,11 +14,6 @@ MENU = 480  # the splash hands over on this frame
 def button(k, width=1280):
     """The middle of menu button k on a window of the given width."""
     return width - 150, 64 + 80 * k
-
-
-def click(frame, x, y):
-    return ["%d motion %d %d" % (frame - 1, x, y), "%d mouse 0 down %d %d" % (frame, x, y),
-            "%d mouse 0 up %d %d" % (frame + 1, x, y)]
 
 
 class MenuTest(unittest.TestCase):

@@ -6,7 +6,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from gamerun import GameDir, Xserver, brightness, load_json, read_png, run_game  # noqa: E402
+from gamerun import brightness, click, GameDir, load_json, read_png, run_game, Xserver  # noqa: E402
 
 MENU = 480
 STORY = (1130, 64)          # the story button on a 1280-wide window
@@ -16,11 +16,6 @@ MAP_ORIGIN = (640 - 560, 360 - 364)
 
 def point(mx, my):
     return MAP_ORIGIN[0] + mx, MAP_ORIGIN[1] + my
-
-
-def click(frame, x, y):
-    return ["%d motion %d %d" % (frame - 1, x, y), "%d mouse 0 down %d %d" % (frame, x, y),
-            "%d mouse 0 up %d %d" % (frame + 1, x, y)]
 
 
 class StoryTest(unittest.TestCase):
