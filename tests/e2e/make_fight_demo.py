@@ -193,7 +193,7 @@ class Careful:
 
     HEAL_BELOW = 40
     GUARD_STAMINA = 10   # the guard cannot be raised with less
-    GUARD_RAISE = 9      # frames from the key to a raised shield, and one to spare
+    GUARD_RAISE = 9      # a blow due sooner lands before the shield is up
 
     def __init__(self):
         self.direction = "d"
