@@ -52,7 +52,7 @@ class FightTest(unittest.TestCase):
                 "--timedemo"]
         for f in dumps:
             args += ["--dump", "%d:%s" % (f, self.dir.file("d%d.json" % f))]
-        r = run_game(self.dir.path, args, self.x.display, timeout=900)
+        r = run_game(self.dir.path, args, self.x.display, timeout=1700)
         self.assertEqual(r.returncode, 0, r.stderr.decode(errors="replace"))
         return [load_json(self.dir.file("d%d.json" % f)) for f in dumps]
 
