@@ -60,11 +60,15 @@ class GameDir:
         shutil.rmtree(self.path, ignore_errors=True)
 
 
-def run_game(workdir, args, display, timeout=240, audio="null", env_extra=None):
+def run_game(workdir, args, display, timeout=900, audio="null", env_extra=None):
+    # the suites run side by side, one game per core: the software renderer
+    # would otherwise start a thread per core in every game, and under full
+    # load a long demo can run for many minutes; ctest's own limit still holds
     env = dict(os.environ)
     env["DISPLAY"] = display
     env["ALSOFT_DRIVERS"] = audio
     env.setdefault("LIBGL_ALWAYS_SOFTWARE", "1")
+    env.setdefault("LP_NUM_THREADS", "2")
     if env_extra:
         env.update(env_extra)
     return subprocess.run([os.path.abspath(GAME)] + list(args), cwd=workdir, env=env, timeout=timeout,
