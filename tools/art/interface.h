@@ -35,6 +35,7 @@ void makeHell4(Image& out);
 void makeMenuArt(Image& out);
 void makeMenuBackdrop(Image& out);
 void makeMenuCrest(Image& out);
+Image makeIcon(int size);  // the emblem as the desktop icon, size x size
 void makeTorch(Image& out);
 void makeMenuButton(Image& out);
 void makeMenuButtonLit(Image& out);
