@@ -1,5 +1,6 @@
 #include "app/harness.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -90,17 +91,19 @@ std::string fromStartFolder(const char* path) {
 }
 
 // Why a file could not be written at that path, or null when it can be.
+// Trying is the only answer that holds for every user (root passes every
+// permission test) and file system; the probe changes nothing: an existing
+// file is opened without truncating it, a new one is removed again.
 const char* unwritableBecause(const std::string& path) {
     struct stat st;
-    if (stat(path.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) return "it is a folder";
-        return access(path.c_str(), W_OK) == 0 ? nullptr : std::strerror(errno);
-    }
-    size_t slash = path.rfind('/');
-    std::string folder = slash == 0 ? "/" : path.substr(0, slash);
-    if (stat(folder.c_str(), &st) != 0) return "its folder does not exist";
-    if (!S_ISDIR(st.st_mode)) return "its folder is not a folder";
-    return access(folder.c_str(), W_OK | X_OK) == 0 ? nullptr : "its folder cannot be written";
+    if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return "it is a folder";
+    bool existed = stat(path.c_str(), &st) == 0;
+    int fd = existed ? open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK)
+                     : open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY, 0644);
+    if (fd < 0) return errno == ENOENT ? "its folder does not exist" : std::strerror(errno);
+    close(fd);
+    if (!existed) unlink(path.c_str());
+    return nullptr;
 }
 
 int parseFrameAction(const char* option, const char* arg, std::vector<FrameAction>& into) {

@@ -1,8 +1,10 @@
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "app/harness.h"
 #include "app/shell.h"
+#include "platform/keyboard_x11.h"
 #include "platform/paths.h"
 #include "ui/saves.h"
 #include "ui/settings.h"
@@ -32,6 +34,15 @@ int main(int argc, char** argv) {
                      "velmora: the game's data (the folders Res and res) is neither in the working directory, "
                      "nor beside the program, nor in %s\n",
                      platformInstalledDataFolder(argv[0]).c_str());
+        return 1;
+    }
+    const char* display = nullptr;  // the window system's own -display option wins, as it will for the window
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string(argv[i]) == "-display") display = argv[i + 1];
+    if (!x11DisplayOpens(display)) {
+        const char* name = display ? display : std::getenv("DISPLAY");
+        std::fprintf(stderr, "velmora: cannot open the X display '%s'; the game needs a graphical session%s\n",
+                     name ? name : "", name && *name ? "" : " (DISPLAY is not set)");
         return 1;
     }
     usePlayerFolder();

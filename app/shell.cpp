@@ -1,6 +1,7 @@
 #include "app/shell.h"
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -70,6 +71,8 @@ int runStartup(int argc, char** argv) {
     setlocale(LC_ALL, "Russian");
     setlocale(LC_NUMERIC, "C");
     if (!audioDevice) {
+        // the player's console may not read CP1251: say it once more plainly
+        std::fputs("velmora: no audio output device could be opened\n", stderr);
         static const char message[] = "Ошибка открытия AudioDevice. Нажмите любую клавишу для выхода..";
         std::string bytes = utf8ToCp1251(message);
         platformConsoleMessageAndKey(bytes.data(), static_cast<int>(bytes.size()));

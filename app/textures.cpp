@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/paths.h"
 #include "render/text.h"
 
 namespace {
@@ -34,6 +35,7 @@ void addSlot(const std::string& path) {
     int index = slotCount++;
     slotPath[index] = key;
     slotHandle[index] = loadTexture(path.c_str());
+    if (!slotHandle[index]) platformReportFile(path.c_str(), "picture missing or unreadable; drawn without it");
     unsigned h = hashOf(key.c_str()) % HASH_SIZE;
     while (hashSlot[h] != 0) h = (h + 1) % HASH_SIZE;
     hashSlot[h] = index + 1;

@@ -275,3 +275,10 @@ void x11KeysPoll(void (*onDown)(unsigned char key, int x, int y), void (*onUp)(u
         }
     }
 }
+
+bool x11DisplayOpens(const char* name) {
+    Display* display = XOpenDisplay(name);
+    if (!display) return false;
+    XCloseDisplay(display);
+    return true;
+}

@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <set>
 
 #ifndef VELMORA_DATA_FROM_BIN
 #define VELMORA_DATA_FROM_BIN "../share/velmora"
@@ -95,4 +97,10 @@ bool platformMakePlayerFolder() {
         if (!isFolder(parent) && mkdir(parent.c_str(), 0700) != 0 && errno != EEXIST) return false;
     }
     return (mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST) && isFolder(folder);
+}
+
+void platformReportFile(const char* path, const char* problem) {
+    static std::set<std::string> reported;
+    if (!reported.insert(path).second) return;
+    std::fprintf(stderr, "velmora: %s: %s\n", path, problem);
 }

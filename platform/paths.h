@@ -35,3 +35,7 @@ bool platformMakePlayerFolder();
 // usable home the folder is one that can never be created, so that nothing
 // is ever written relative to the data tree.
 std::string playerFolderFor(const char* xdgDataHome, const char* home);
+
+// One line on standard error about a file of the game that cannot be used
+// as it should ("velmora: PATH: PROBLEM"), once per path and run.
+void platformReportFile(const char* path, const char* problem);

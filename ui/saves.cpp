@@ -34,6 +34,7 @@ struct SaveWriter {
 };
 
 bool beginSave(SaveWriter& w, const char* path) {
+    if (playerFilesKept()) return false;
     platformMakePlayerFolder();  // an installed game's first save makes its folder
     w.path = resolvePath(path);
     w.temporary = w.path + ".tmp";

@@ -43,6 +43,7 @@ void loadSettings() {
 }
 
 void saveSettings() {
+    if (playerFilesKept()) return;
     platformMakePlayerFolder();
     std::ofstream out(resolvePath(settingsPath));
     if (!out) return;
