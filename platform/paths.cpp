@@ -91,7 +91,8 @@ std::string playerFilePath(const char* name) { return platformPlayerFolder() + "
 
 bool platformMakePlayerFolder() {
     const std::string& folder = platformPlayerFolder();
-    if (isFolder(folder)) return true;
+    // a build folder's "res" is part of its data tree: never made here
+    if (!installed || isFolder(folder)) return isFolder(folder);
     for (size_t slash = folder.find('/', 1); slash != std::string::npos; slash = folder.find('/', slash + 1)) {
         std::string parent = folder.substr(0, slash);
         if (!isFolder(parent) && mkdir(parent.c_str(), 0700) != 0 && errno != EEXIST) return false;

@@ -26,8 +26,9 @@ std::string platformInstalledDataFolder(const char* argv0);
 const std::string& platformPlayerFolder();
 std::string playerFilePath(const char* name);
 
-// Creates the player folder and its missing parents (private to the player)
-// so that a first save can be written; true when it exists.
+// Creates an installed game's player folder and its missing parents
+// (private to the player) so that a first save can be written; true when
+// the folder exists.
 bool platformMakePlayerFolder();
 
 // The rule of the installed game's folder, from the two variables: an empty
