@@ -85,6 +85,14 @@ class InstalledGame:
 class InstallTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
+        # installing writes the list of installed files into the build
+        # folder, where a developer's own install left the list they
+        # uninstall with
+        cls.manifest = os.path.join(BUILD_DIR, "install_manifest.txt")
+        cls.saved_manifest = None
+        if os.path.exists(cls.manifest):
+            with open(cls.manifest, "rb") as f:
+                cls.saved_manifest = f.read()
         cls.x = Xserver(screen="1280x720")
         cls.tmp = tempfile.mkdtemp(prefix="velmora-install-")
         cls.prefix = os.path.join(cls.tmp, "prefix")
@@ -92,6 +100,12 @@ class InstallTest(unittest.TestCase):
 
     @classmethod
     def tearDownClass(cls):
+        if cls.saved_manifest is None:
+            if os.path.exists(cls.manifest):
+                os.remove(cls.manifest)
+        else:
+            with open(cls.manifest, "wb") as f:
+                f.write(cls.saved_manifest)
         cls.x.close()
         make_writable(cls.tmp)
         shutil.rmtree(cls.tmp, ignore_errors=True)
