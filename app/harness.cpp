@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -96,8 +97,8 @@ std::string fromStartFolder(const char* path) {
 // file is opened without truncating it, a new one is removed again.
 const char* unwritableBecause(const std::string& path) {
     struct stat st;
-    if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return "it is a folder";
     bool existed = stat(path.c_str(), &st) == 0;
+    if (existed && S_ISDIR(st.st_mode)) return "it is a folder";
     int fd = existed ? open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK)
                      : open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY, 0644);
     if (fd < 0) return errno == ENOENT ? "its folder does not exist" : std::strerror(errno);
@@ -271,17 +272,25 @@ const char USAGE[] =
     "Exit status: 0 when the game ends, 1 when it cannot start or a requested\n"
     "--shot, --dump or --record cannot be written, 2 for a bad command line.\n";
 
-// Each option that takes a value reads it here; -1 means go on, anything
-// else is the exit status.
-int parseOption(const std::string& opt, const char* value, bool* usedValue) {
+const int NOT_AN_OPTION_WITH_A_VALUE = -2;
+
+// An option that takes a value (null when the command line ends after the
+// option) reads it here: -1 means go on, anything else is the exit status.
+int parseOption(const std::string& opt, const char* value) {
+    static const char* const withValue[] = {"--seed", "--frames", "--location", "--shot",
+                                            "--dump", "--demo",   "--record"};
+    if (std::find(std::begin(withValue), std::end(withValue), opt) == std::end(withValue))
+        return NOT_AN_OPTION_WITH_A_VALUE;
+    if (!value) return refuse("%s needs a value", opt.c_str());
     long long n = 0;
-    *usedValue = true;
     if (opt == "--seed") {
-        if (!parseNumber(value, 0, UINT_MAX, &n)) return refuse("--seed wants a whole number from 0 to %u, not '%s'", UINT_MAX, value);
+        if (!parseNumber(value, 0, UINT_MAX, &n))
+            return refuse("--seed wants a whole number from 0 to %u, not '%s'", UINT_MAX, value);
         seedGiven = true;
         seedValue = static_cast<unsigned>(n);
     } else if (opt == "--frames") {
-        if (!parseNumber(value, 1, INT_MAX, &n)) return refuse("--frames wants a whole number from 1 to %d, not '%s'", INT_MAX, value);
+        if (!parseNumber(value, 1, INT_MAX, &n))
+            return refuse("--frames wants a whole number from 1 to %d, not '%s'", INT_MAX, value);
         lastFrame = static_cast<int>(n);
     } else if (opt == "--location") {
         if (!parseNumber(value, 1, 8, &n)) return refuse("--location wants a location from 1 to 8, not '%s'", value);
@@ -294,8 +303,6 @@ int parseOption(const std::string& opt, const char* value, bool* usedValue) {
     } else if (opt == "--record") {
         recordPath = fromStartFolder(value);
         if (const char* why = unwritableBecause(recordPath)) return refuse("--record cannot write %s: %s", value, why);
-    } else {
-        *usedValue = false;
     }
     return -1;
 }
@@ -306,7 +313,11 @@ int harnessParseCommandLine(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string opt = argv[i];
         bool hasValue = i + 1 < argc;
-        if (opt == "--help" || opt == "-h") {
+        int status = parseOption(opt, hasValue ? argv[i + 1] : nullptr);
+        if (status != NOT_AN_OPTION_WITH_A_VALUE) {
+            if (status >= 0) return status;
+            ++i;
+        } else if (opt == "--help" || opt == "-h") {
             std::fputs(USAGE, stdout);
             return 0;
         } else if (opt == "--version") {
@@ -318,13 +329,6 @@ int harnessParseCommandLine(int argc, char** argv) {
         } else if (opt == "--steer") {
             steering = true;
             demoActive = true;
-        } else if (opt == "--seed" || opt == "--frames" || opt == "--location" || opt == "--shot" || opt == "--dump" ||
-                   opt == "--demo" || opt == "--record") {
-            if (!hasValue) return refuse("%s needs a value", opt.c_str());
-            bool used = false;
-            int status = parseOption(opt, argv[i + 1], &used);
-            if (status >= 0) return status;
-            ++i;
         } else if (opt.size() > 1 && opt[0] == '-' && opt[1] != '-') {
             // the window system's own options (-display, -geometry, ...)
             if (hasValue && argv[i + 1][0] != '-') ++i;
@@ -336,8 +340,8 @@ int harnessParseCommandLine(int argc, char** argv) {
     for (const std::vector<FrameAction>* list : {&shots, &dumps})
         for (const FrameAction& a : *list)
             if (lastFrame > 0 && a.frame > lastFrame)
-                return refuse("%s asks for frame %d, after the last frame %d of --frames", list == &shots ? "--shot" : "--dump",
-                              a.frame, lastFrame);
+                return refuse("%s asks for frame %d, after the last frame %d of --frames",
+                              list == &shots ? "--shot" : "--dump", a.frame, lastFrame);
     if (!recordPath.empty()) {
         recordFile = std::fopen(recordPath.c_str(), "w");
         if (!recordFile) return refuse("--record cannot write %s: %s", recordPath.c_str(), std::strerror(errno));
@@ -392,7 +396,8 @@ void harnessJoystick(unsigned int buttons, int x, int y, int z) {
 void harnessBeforeFrame() {
     if (inputPoll) inputPoll();
     int frame = framesDone + 1;
-    while (demoNext < demoEvents.size() && demoEvents[demoNext].frame <= frame) deliverDemoEvent(demoEvents[demoNext++]);
+    while (demoNext < demoEvents.size() && demoEvents[demoNext].frame <= frame)
+        deliverDemoEvent(demoEvents[demoNext++]);
     if (frame == 1 && startLocation > 0) {
         locationIndex = startLocation;
         startLocationFromScene();
@@ -403,7 +408,8 @@ void harnessBeforeFrame() {
 void harnessBeforeSwap() {
     int frame = framesDone + 1;
     for (const FrameAction& s : shots)
-        if (s.frame == frame && !saveScreenshot(s.path.c_str(), static_cast<int>(screenWidth), static_cast<int>(screenHeight)))
+        if (s.frame == frame &&
+            !saveScreenshot(s.path.c_str(), static_cast<int>(screenWidth), static_cast<int>(screenHeight)))
             outputFailed("screenshot", s.path);
 }
 

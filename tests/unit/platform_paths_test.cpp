@@ -15,7 +15,7 @@ TEST(PlayerFolder, FollowsTheXdgRules) {
         {nullptr, "/home/ann", "/home/ann/.local/share/velmora"},
         {"", "/home/ann", "/home/ann/.local/share/velmora"},
         {"relative/data", "/home/ann", "/home/ann/.local/share/velmora"},  // ignored, as the rules say
-        {nullptr, nullptr, "/dev/null/velmora"},                          // no home: never written anywhere
+        {nullptr, nullptr, "/dev/null/velmora"},                           // no home: never written anywhere
         {nullptr, "home/ann", "/dev/null/velmora"},
     };
     for (const Case& c : cases)

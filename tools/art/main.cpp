@@ -203,7 +203,9 @@ int main(int argc, char** argv) {
     }
     bool sheets = (argc == 3 || argc == 4) && std::strcmp(argv[1], "--sheets") == 0;
     if (argc != 2 && !sheets) {
-        std::fprintf(stderr, "usage: velmora_art GAME_DIR | velmora_art --sheets DIR [PATH-PART] | velmora_art --icons DIR NAME\n");
+        std::fprintf(
+            stderr,
+            "usage: velmora_art GAME_DIR | velmora_art --sheets DIR [PATH-PART] | velmora_art --icons DIR NAME\n");
         return 2;
     }
     std::string dir = sheets ? argv[2] : argv[1];

@@ -274,8 +274,10 @@ Image makeIcon(int size) {
         int hw = y < shoulder ? halfWidth : halfWidth * (tip - y) / std::max(1, tip - shoulder);
         for (int x = c - hw; x <= c + hw; ++x) {
             Rgba col = x < c ? pal::CLOTH_BLUE[2] : pal::CLOTH_BLUE[1];
-            if (detailed && (x == c - hw || y == top)) col = pal::GOLD[3];
-            else if (detailed && (x == c + hw || y == tip)) col = pal::GOLD[0];
+            if (detailed && (x == c - hw || y == top))
+                col = pal::GOLD[3];
+            else if (detailed && (x == c + hw || y == tip))
+                col = pal::GOLD[0];
             putPixel(m, x, y, col);
         }
     }
