@@ -38,6 +38,9 @@ int lastFrame;  // 0: run forever
 bool timedemo;
 int startLocation;
 std::vector<FrameAction> shots, dumps;
+// Jumps of the current music to a number of sample frames before its end, so
+// a test hears a loop seam without waiting out the whole track.
+std::vector<FrameAction> musicSeeks;
 std::vector<DemoEvent> demoEvents;
 size_t demoNext;
 bool demoActive;
@@ -257,6 +260,7 @@ const char USAGE[] =
     "  --shot N:PATH       save frame N as a PNG picture at PATH (repeatable)\n"
     "  --dump N:PATH       write the state after frame N as JSON at PATH (repeatable)\n"
     "  --location N        start location N (1 to 8) at once\n"
+    "  --music-seek N:S    before frame N, jump the music to S samples before its end\n"
     "  --steer             be played frame by frame through standard input\n"
     "The window system's own options (-display, -geometry, ...) are passed on.\n"
     "\n"
@@ -278,7 +282,7 @@ const int NOT_AN_OPTION_WITH_A_VALUE = -2;
 // option) reads it here: -1 means go on, anything else is the exit status.
 int parseOption(const std::string& opt, const char* value) {
     static const char* const withValue[] = {"--seed", "--frames", "--location", "--shot",
-                                            "--dump", "--demo",   "--record"};
+                                            "--dump", "--music-seek", "--demo", "--record"};
     if (std::find(std::begin(withValue), std::end(withValue), opt) == std::end(withValue))
         return NOT_AN_OPTION_WITH_A_VALUE;
     if (!value) return refuse("%s needs a value", opt.c_str());
@@ -297,6 +301,13 @@ int parseOption(const std::string& opt, const char* value) {
         startLocation = static_cast<int>(n);
     } else if (opt == "--shot" || opt == "--dump") {
         return parseFrameAction(opt.c_str(), value, opt == "--shot" ? shots : dumps);
+    } else if (opt == "--music-seek") {
+        const char* colon = std::strchr(value, ':');
+        long long frame = 0, samples = 0;
+        if (!colon || !parseNumber(std::string(value, colon).c_str(), 1, INT_MAX, &frame) ||
+            !parseNumber(colon + 1, 0, INT_MAX, &samples))
+            return refuse("--music-seek wants FRAME:SAMPLES with whole numbers, not '%s'", value);
+        musicSeeks.push_back({static_cast<int>(frame), colon + 1});
     } else if (opt == "--demo") {
         if (const char* why = loadDemo(value)) return refuse("--demo cannot read %s: %s", value, why);
         demoActive = true;
@@ -396,8 +407,9 @@ void harnessJoystick(unsigned int buttons, int x, int y, int z) {
 void harnessBeforeFrame() {
     if (inputPoll) inputPoll();
     int frame = framesDone + 1;
-    while (demoNext < demoEvents.size() && demoEvents[demoNext].frame <= frame)
-        deliverDemoEvent(demoEvents[demoNext++]);
+    while (demoNext < demoEvents.size() && demoEvents[demoNext].frame <= frame) deliverDemoEvent(demoEvents[demoNext++]);
+    for (const FrameAction& m : musicSeeks)
+        if (m.frame == frame) audioSetPosition(musicCurrent, audioGetLength(musicCurrent) - std::atoi(m.path.c_str()));
     if (frame == 1 && startLocation > 0) {
         locationIndex = startLocation;
         startLocationFromScene();

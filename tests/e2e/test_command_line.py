@@ -60,6 +60,7 @@ class RefusedBeforeAnyWindow(unittest.TestCase):
             (["--frames", "10", "--shot", "11:shot.png"], "frame 11"),
             (["--frames", "10", "--dump", "20:state.json"], "frame 20"),
             (["--dump", "20:state.json", "--frames", "10"], "frame 20"),
+            (["--music-seek", "5:soon"], "--music-seek"),
             (["--fullscreen"], "'--fullscreen'"),
             (["stray"], "'stray'"),
         ]
