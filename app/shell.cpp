@@ -66,6 +66,7 @@ int runStartup(int argc, char** argv) {
     initBeforeWindow();
     windowInit(&argc, argv);
     setupWindow();
+    x11SetWindowClass("velmora", "Velmora");
     // "Russian" names no locale here, and no locale may change how numbers
     // are written to the game's files, so the call is made and its failure kept
     setlocale(LC_ALL, "Russian");

@@ -282,3 +282,14 @@ bool x11DisplayOpens(const char* name) {
     XCloseDisplay(display);
     return true;
 }
+
+void x11SetWindowClass(const char* instance, const char* className) {
+    Display* display = glXGetCurrentDisplay();
+    GLXDrawable window = glXGetCurrentDrawable();
+    if (!display || window == 0) return;
+    XClassHint hint;
+    hint.res_name = const_cast<char*>(instance);
+    hint.res_class = const_cast<char*>(className);
+    XSetClassHint(display, window, &hint);
+    XFlush(display);
+}

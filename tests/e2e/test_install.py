@@ -9,6 +9,7 @@ import stat
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -128,6 +129,29 @@ class InstallTest(unittest.TestCase):
                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=dict(os.environ, MANPAGER="cat"))
         self.assertEqual(man.stderr, b"", man.stderr.decode(errors="replace"))
         self.assertIn(b"XDG_DATA_HOME", man.stdout)
+
+    def test_the_window_is_tied_to_the_launcher_entry(self):
+        with open(os.path.join(self.prefix, "share/applications/%s.desktop" % APP_ID)) as f:
+            wm_class = [l.split("=", 1)[1].strip() for l in f if l.startswith("StartupWMClass=")]
+        home = os.path.join(self.tmp, "class-home")
+        os.makedirs(home)
+        env = dict(os.environ, DISPLAY=self.x.display, ALSOFT_DRIVERS="null", HOME=home, LP_NUM_THREADS="2")
+        game = subprocess.Popen([os.path.join(self.prefix, "bin/velmora"), "--frames", "2000"], cwd=home, env=env,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            window = subprocess.run(["xdotool", "search", "--sync", "--name", "Velmora"], env=env, timeout=60,
+                                    stdout=subprocess.PIPE).stdout.split()[0]
+            for _ in range(50):  # the class is set right after the window is made
+                seen = subprocess.run(["xprop", "-id", window, "WM_CLASS"], env=env, timeout=20,
+                                      stdout=subprocess.PIPE).stdout.decode()
+                if "velmora" in seen:
+                    break
+                time.sleep(0.1)
+        finally:
+            game.kill()
+            game.wait()
+        self.assertEqual(wm_class, ["velmora"])
+        self.assertIn('"velmora", "Velmora"', seen)
 
     def test_read_only_prefix_keeps_the_players_files_in_the_home(self):
         moved = os.path.join(self.tmp, "moved")  # the prefix is relocatable
