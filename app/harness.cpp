@@ -273,8 +273,8 @@ const char USAGE[] =
     "  Esc (hold)   leave the level   mouse      menus and windows\n"
     "The keys work in the Russian layout too.\n"
     "\n"
-    "Exit status: 0 when the game ends, 1 when it cannot start or a requested\n"
-    "--shot, --dump or --record cannot be written, 2 for a bad command line.\n";
+    "Exit status: 0 when the game ends, 1 when it cannot start or a --shot or\n"
+    "--dump cannot be written while it runs, 2 for a bad command line.\n";
 
 const int NOT_AN_OPTION_WITH_A_VALUE = -2;
 
