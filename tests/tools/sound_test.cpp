@@ -368,6 +368,29 @@ double likeness(const Stereo& s, long a, long b, long count) {
 
 }  // namespace
 
+// The game plays music at half volume by default, so -44 dB in the file is
+// -50 dB in the room: below that for more than 2 ms reads as a gap.
+TEST(SoundFiles, MusicNeverFallsSilent) {
+    const float quiet = (float)dbToGain(-44.0);
+    for (const Expected& f : FILES) {
+        if (f.use != MUSIC) continue;
+        SCOPED_TRACE(f.path);
+        const Decoded& d = decoded(f.path);
+        ASSERT_TRUE(d.ok);
+        const Stereo& s = d.audio;
+        long run = 0, longest = 0, at = 0;
+        for (long i = 0; i < 2 * s.frames(); i++) {  // twice round: the loop seam counts too
+            long k = i % s.frames();
+            run = std::fabs(s.left[k]) < quiet && std::fabs(s.right[k]) < quiet ? run + 1 : 0;
+            if (run > longest) {
+                longest = run;
+                at = k;
+            }
+        }
+        EXPECT_LE(longest, RATE * 2 / 1000) << "near silence ending at " << (double)at / RATE << " s";
+    }
+}
+
 // A track plays for a whole level: two to three minutes with an arc whose
 // sections rise and fall in loudness, and none of them heard twice unchanged.
 TEST(SoundFiles, MusicHasAFormThatBuildsAndFalls) {
