@@ -6,7 +6,8 @@
 
 // Opens a file of the data tree for reading, or null when it does not exist.
 std::FILE* openGameFile(const char* path);
-// One line of at most 1023 characters, without its line end (LF or CR LF);
-// a missing line reads as empty. The rest of an over-long line is dropped so
-// that the next value starts on the next line.
+// One line of at most 1023 characters, without its line end (LF, CR LF or
+// more CRs before the LF), up to a NUL byte if it holds one; a missing line
+// reads as empty. The rest of an over-long line is dropped so that the next
+// value starts on the next line.
 std::string readGameLine(std::FILE* f);
