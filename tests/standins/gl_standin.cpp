@@ -1,10 +1,9 @@
-// Link-time stand-ins for the OpenGL, GLU, freeglut and SOIL calls the game
-// makes. They record drawing instead of drawing, so the game's code runs
+// Link-time stand-ins for the OpenGL, GLU and freeglut calls the game makes
+// (SOIL's is in soil_standin.cpp). They record drawing instead of drawing, so the game's code runs
 // headless and unchanged in the unit tests.
 #include <GL/freeglut.h>
 #include <GL/gl.h>
 #include <GL/glu.h>
-#include <SOIL/SOIL.h>
 
 #include "gl_record.h"
 
@@ -17,7 +16,6 @@ float colour[4] = {1, 1, 1, 1};
 float texS, texT;
 bool inPrimitive;
 RecordedPrimitive current;
-unsigned nextTexture = 1;
 int textureW = 64, textureH = 64;
 int desktopW = 1920, desktopH = 1080;
 }  // namespace
@@ -146,10 +144,5 @@ void glutMotionFunc(void (*)(int, int)) {}
 void glutJoystickFunc(void (*)(unsigned int, int, int, int), int) {}
 void glutForceJoystickFunc() {}
 void glutMainLoop() {}
-
-unsigned int SOIL_load_OGL_texture(const char* filename, int, unsigned int, unsigned int) {
-    glRecord.loadedTextures.push_back(filename);
-    return nextTexture++;
-}
 
 }  // extern "C"
