@@ -8,6 +8,7 @@
 #include "gl_record.h"
 
 GlRecord glRecord;
+bool glRecordDrawing = true;
 
 namespace {
 bool texturing;
@@ -37,7 +38,7 @@ void setStandinDesktop(int width, int height) {
 }
 
 static void vertex(double x, double y, double z) {
-    if (inPrimitive) current.vertices.push_back({x, y, z, texS, texT});
+    if (inPrimitive && glRecordDrawing) current.vertices.push_back({x, y, z, texS, texT});
 }
 
 extern "C" {
@@ -69,7 +70,7 @@ void glBegin(GLenum mode) {
 }
 void glEnd() {
     inPrimitive = false;
-    glRecord.primitives.push_back(current);
+    if (glRecordDrawing) glRecord.primitives.push_back(current);
 }
 void glTexCoord2f(GLfloat s, GLfloat t) {
     texS = s;
