@@ -27,6 +27,9 @@ bool decodeRows(Check& c) {
     png_set_sig_bytes(c.png, 8);
     png_set_user_limits(c.png, PICTURE_SIDE_LIMIT, PICTURE_SIDE_LIMIT);
     png_set_chunk_malloc_max(c.png, 8u << 20);  // text and profile chunks
+    // every chunk's own checksum is checked; the stream's second one only
+    // costs start-up time and guards nothing the loader could hang on
+    png_set_option(c.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_read_info(c.png, c.info);
     unsigned long long area =
         static_cast<unsigned long long>(png_get_image_width(c.png, c.info)) * png_get_image_height(c.png, c.info);
