@@ -6,8 +6,8 @@
 #include "app/harness.h"
 #include "fuzz_support.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzStartGame();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzzStartGame(argc, argv);
     return 0;
 }
 

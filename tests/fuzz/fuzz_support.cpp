@@ -47,13 +47,41 @@ void releaseKeys() {
     for (unsigned char k : {'d', 'j', 'w'}) onKeyUp(k, 0, 0);
 }
 
+// The arguments libFuzzer reads after the start-up has left the directory
+// they are relative to.
+void makePathsAbsolute(int* argc, char*** argv, const std::string& from) {
+    static std::vector<std::string> kept;
+    static std::vector<char*> args;
+    bool prefixGiven = false;
+    for (int i = 0; i < *argc; ++i) {
+        std::string a = (*argv)[i];
+        const std::string prefix = "-artifact_prefix=";
+        if (a.compare(0, prefix.size(), prefix) == 0) {
+            prefixGiven = true;
+            if (a.size() > prefix.size() && a[prefix.size()] != '/') a = prefix + from + "/" + a.substr(prefix.size());
+        } else if (i > 0 && !a.empty() && a[0] != '-' && a[0] != '/') {
+            a = from + "/" + a;
+        }
+        kept.push_back(a);
+    }
+    if (!prefixGiven) kept.push_back("-artifact_prefix=" + from + "/");
+    for (std::string& a : kept) args.push_back(&a[0]);
+    args.push_back(nullptr);
+    *argc = static_cast<int>(kept.size());
+    *argv = args.data();
+}
+
 }  // namespace
 
-void fuzzStartGame() {
+void fuzzStartGame(int* argc, char*** argv) {
     static bool started = false;
     if (started) return;
     started = true;
     unsetenv("DISPLAY");  // never a real X connection
+    char* here = getcwd(nullptr, 0);
+    if (!here) std::abort();
+    makePathsAbsolute(argc, argv, here);
+    std::free(here);
     char dir[] = "/tmp/velmora-fuzz-XXXXXX";
     if (!mkdtemp(dir)) std::abort();
     scratch = dir;
@@ -64,8 +92,8 @@ void fuzzStartGame() {
     glRecordDrawing = false;  // nobody looks at the quads
     endProcess = stayInProcess;  // the menu's "exit" button
     char name[] = "velmora";
-    char* argv[] = {name, nullptr};
-    runStartup(1, argv);
+    char* gameArgs[] = {name, nullptr};
+    runStartup(1, gameArgs);
     srand(1);
 }
 

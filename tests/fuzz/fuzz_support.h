@@ -9,8 +9,11 @@
 #include <vector>
 
 // Runs the game's start-up once (stand-ins for the window, GL and audio),
-// in a fresh working directory with empty res/, res/map/ and Res/Textures/.
-void fuzzStartGame();
+// in a fresh working directory with empty res/, res/map/, Res/Textures/ and
+// Res/interface/. The fuzzer's own arguments that name files or folders
+// are made absolute first, and crashing inputs are kept in the directory
+// the fuzzer was started from.
+void fuzzStartGame(int* argc, char*** argv);
 // Writes data to path under the working directory (replacing it).
 void fuzzWriteFile(const char* path, const void* data, size_t size);
 void fuzzRemoveFile(const char* path);

@@ -5,8 +5,8 @@
 
 #include "fuzz_support.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzStartGame();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzzStartGame(argc, argv);
     return 0;
 }
 

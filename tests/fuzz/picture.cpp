@@ -3,8 +3,8 @@
 #include "fuzz_support.h"
 #include "render/draw.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzStartGame();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzzStartGame(argc, argv);
     return 0;
 }
 

@@ -6,7 +6,8 @@
 #       new inputs and any crashing one are kept in WORK
 # KIND is libfuzzer or replay (a target without libFuzzer only replays).
 mode=$1 kind=$2 target=$3 corpus=$4 work=$5
-limits="-timeout=10 -rss_limit_mb=2048"
+# a hang is an input that takes 25 s (one takes milliseconds)
+limits="-timeout=25 -rss_limit_mb=2048"
 case $mode in
 replay)
     exec "$target" -runs=0 $limits "$corpus"

@@ -15,8 +15,8 @@
 #define SAVE_FILE -1
 #endif
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzStartGame();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzzStartGame(argc, argv);
     return 0;
 }
 
