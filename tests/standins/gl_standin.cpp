@@ -1,6 +1,7 @@
 // Link-time stand-ins for the OpenGL, GLU and freeglut calls the game makes
-// (SOIL's is in soil_standin.cpp). They record drawing instead of drawing, so the game's code runs
-// headless and unchanged in the unit tests.
+// (the image loader's is in soil_standin.cpp). They record drawing instead
+// of drawing, so the game's code runs headless and unchanged in the unit
+// tests.
 #include <GL/freeglut.h>
 #include <GL/gl.h>
 #include <GL/glu.h>
