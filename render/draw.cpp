@@ -7,6 +7,7 @@
 
 #include "app/frame.h"
 #include "app/input.h"
+#include "platform/png_check.h"
 #include "platform/system.h"
 #include "world/camera.h"
 
@@ -167,7 +168,11 @@ void getTextureSize(int* width, int* height, TextureHandle texture) {
     glDisable(GL_TEXTURE_2D);
 }
 
+bool (*pictureCheck)(const char* path) = pngDecodable;
+
 TextureHandle loadTexture(const char* path) {
     std::string real = resolvePath(path);
+    // a picture the loader could not finish is the missing-picture case
+    if (!pictureCheck(real.c_str())) return 0;
     return SOIL_load_OGL_texture(real.c_str(), SOIL_LOAD_RGBA, SOIL_CREATE_NEW_ID, SOIL_FLAG_INVERT_Y);
 }

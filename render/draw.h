@@ -37,5 +37,9 @@ struct SpriteCell {
 };
 SpriteCell selectSpriteCell(float first, float last, float cols, float rows, int frameDuration, int counter);
 
-// Loads a PNG into a new texture (upright: t = 1 is the picture's top row).
+// Loads a PNG into a new texture (upright: t = 1 is the picture's top row);
+// 0 when the file is missing or pictureCheck refuses it.
 TextureHandle loadTexture(const char* path);
+// Asked before the image loader is given a file: pngDecodable. The image
+// loader's stand-in replaces it, as it accepts any file.
+extern bool (*pictureCheck)(const char* path);

@@ -29,6 +29,9 @@ struct GlRecord {
 };
 
 extern GlRecord glRecord;
+// Whether drawing is recorded (on unless a long run only needs the game to
+// go through its motions).
+extern bool glRecordDrawing;
 void resetGlRecord();
 // Size the stand-in reports for every texture (GL_TEXTURE_WIDTH/HEIGHT).
 void setStandinTextureSize(int width, int height);

@@ -1,14 +1,15 @@
-// Link-time stand-ins for the OpenGL, GLU, freeglut and SOIL calls the game
-// makes. They record drawing instead of drawing, so the game's code runs
-// headless and unchanged in the unit tests.
+// Link-time stand-ins for the OpenGL, GLU and freeglut calls the game makes
+// (the image loader's is in soil_standin.cpp). They record drawing instead
+// of drawing, so the game's code runs headless and unchanged in the unit
+// tests.
 #include <GL/freeglut.h>
 #include <GL/gl.h>
 #include <GL/glu.h>
-#include <SOIL/SOIL.h>
 
 #include "gl_record.h"
 
 GlRecord glRecord;
+bool glRecordDrawing = true;
 
 namespace {
 bool texturing;
@@ -17,7 +18,6 @@ float colour[4] = {1, 1, 1, 1};
 float texS, texT;
 bool inPrimitive;
 RecordedPrimitive current;
-unsigned nextTexture = 1;
 int textureW = 64, textureH = 64;
 int desktopW = 1920, desktopH = 1080;
 }  // namespace
@@ -39,7 +39,7 @@ void setStandinDesktop(int width, int height) {
 }
 
 static void vertex(double x, double y, double z) {
-    if (inPrimitive) current.vertices.push_back({x, y, z, texS, texT});
+    if (inPrimitive && glRecordDrawing) current.vertices.push_back({x, y, z, texS, texT});
 }
 
 extern "C" {
@@ -71,7 +71,7 @@ void glBegin(GLenum mode) {
 }
 void glEnd() {
     inPrimitive = false;
-    glRecord.primitives.push_back(current);
+    if (glRecordDrawing) glRecord.primitives.push_back(current);
 }
 void glTexCoord2f(GLfloat s, GLfloat t) {
     texS = s;
@@ -146,10 +146,5 @@ void glutMotionFunc(void (*)(int, int)) {}
 void glutJoystickFunc(void (*)(unsigned int, int, int, int), int) {}
 void glutForceJoystickFunc() {}
 void glutMainLoop() {}
-
-unsigned int SOIL_load_OGL_texture(const char* filename, int, unsigned int, unsigned int) {
-    glRecord.loadedTextures.push_back(filename);
-    return nextTexture++;
-}
 
 }  // extern "C"

@@ -201,6 +201,54 @@ TEST_F(SaveFilesTest, ACountAboveTheCapacityKeepsWhatFitsAndTheNextSections) {
     EXPECT_EQ(bagName[BAG_ARMOR][0], "cape");
 }
 
+TEST_F(SaveFilesTest, NumbersTheGameCannotUseReadAsTheStartValues) {
+    struct Case {
+        const char* what;
+        const char* file;
+        int weapon, level, gold, activeQuest, questOffered, questProgress;
+        float experience;
+    };
+    const Case cases[] = {
+        {"at the bounds", "2499\n-1\n0\n-1\n1000\n1000000000\n1000000000\n3\n3\n1000000000\n", 2499, 1000,
+         1000000000, 3, 3, 1000000000, 1e9f},
+        {"past them", "2500\n-2\n0\n-1\n1001\n1000000001\n1000000001\n4\n4\n1000000001\n", -1, 1, 100, -1, 2, 0,
+         0},
+        {"the int range's ends", "2147483647\n-1\n0\n-1\n2147483647\n2147483647\n2147483647\n-2\n-1\n-1\n", -1, 1,
+         100, -1, 2, 0, 0},
+        {"a level of 0, negative experience and gold", "-1\n-1\n0\n-1\n0\n-5\n-1\n-1\n0\n0\n", -1, 1, 100, -1, 0, 0,
+         0},
+    };
+    for (const Case& c : cases) {
+        questOffered = 2;
+        writeFile("res/save_setting_for_player.vmrs", c.file);
+        loadPlayerSettings();
+        EXPECT_EQ(equippedWeapon, c.weapon) << c.what;
+        EXPECT_EQ(player.level, c.level) << c.what;
+        EXPECT_FLOAT_EQ(playerExperience, c.experience) << c.what;
+        EXPECT_EQ(gold, c.gold) << c.what;
+        EXPECT_EQ(activeQuest, c.activeQuest) << c.what;
+        EXPECT_EQ(questOffered, c.questOffered) << c.what;
+        EXPECT_EQ(questProgress, c.questProgress) << c.what;
+    }
+}
+
+TEST_F(SaveFilesTest, ItemStatsBeyondAMillionReadAsZeroAndAHugeCountStopsAtTheEnd) {
+    // hp, st, mp, at, armor, hp regeneration, st regeneration, mp regeneration, spare
+    writeFile("res/save_item.vmrs", "1\nring of pain\n2147483647\n-1000000\n1000001\n1000000\n-2147483648\n7\n0\n0\n0\n"
+                                    "4\n12\n\n0\n1000\n0\n0\n2147483647\ncape\n");
+    loadItems();
+    ASSERT_EQ(bagCount[BAG_CONSUMABLES], 1);
+    EXPECT_EQ(bagHp[BAG_CONSUMABLES][0], 0);
+    EXPECT_EQ(bagSt[BAG_CONSUMABLES][0], -1000000);
+    EXPECT_EQ(bagMp[BAG_CONSUMABLES][0], 0);
+    EXPECT_EQ(bagAt[BAG_CONSUMABLES][0], 1000000);
+    EXPECT_EQ(bagArmor[BAG_CONSUMABLES][0], 0);
+    EXPECT_EQ(bagHpReg[BAG_CONSUMABLES][0], 7);
+    EXPECT_EQ(bagLevel[BAG_CONSUMABLES][0], 12);
+    EXPECT_EQ(bagCount[BAG_RINGS], BAG_CAPACITY) << "the bag takes what fits; the file's end ends the reading";
+    EXPECT_EQ(bagName[BAG_RINGS][0], "cape");
+}
+
 TEST_F(SaveFilesTest, AFullSaveRoundTripsExactly) {
     for (int k = 0; k < BAG_CAPACITY; ++k) ASSERT_TRUE(addItemToBag(k % 3));
     ASSERT_TRUE(give({14, 19, 20, 9, 11, 5, 6, 7}));
