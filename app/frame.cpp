@@ -135,6 +135,7 @@ void runFrame() {
     advanceTicks();
     clearKeyEdges();
     updateDamageNumbers();
+    startRequestedEffectSounds();
     updateMusic();
     resetModelview();
     advanceFrameCounter();

@@ -193,6 +193,7 @@ void takeSweepDamage(EnemyRecord& e, int k) {
     int d = sweepDamage[k];
     e.hp -= d;
     addDamageNumber(d, e.boxX + e.boxW / 2, e.boxY + e.boxH / 2, 5, 5, 10, 10);
+    requestEffectSound(SOUND_ENEMY_HIT);
     if (!player.skillRay && !player.skillHeal && !player.skillStrike) player.st += d / 2;
 }
 
@@ -203,6 +204,7 @@ void markSweepHit(EnemyRecord& e, int k) {
 
 void startDyingIfSpent(EnemyRecord& e) {
     if (e.hp >= 1) return;
+    requestEffectSound(SOUND_ENEMY_DEATH);
     e.dying = true;
     e.hp = 0;
     e.stunTimer = 60;
