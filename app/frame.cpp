@@ -62,6 +62,7 @@ void runPlayFrame() {
     runPlayerPassWhenAlone();
     runAttackExchange();
     updateRainIfActive();
+    drawChatterText();
     runQuestWindow();
     runShopWindow();
     drawHud();

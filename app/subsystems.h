@@ -65,6 +65,7 @@ void drawBossBarBlock();           // play block 9
 void drawHud();                    // play block 13
 // rpg/ and story/ town: shop, quests, chatter
 void runNpcChatter();              // play block 7
+void drawChatterText();            // play block 10, over the characters: what block 7 showed
 void runQuestWindow();             // play block 11
 void runShopWindow();              // play block 12
 void drawPurchaseNotice();         // play block 17
