@@ -266,6 +266,32 @@ TEST_F(EnemyModelTest, LandedBlowsShieldsAndDeathsAskForTheirSounds) {
     }
 }
 
+// Five frames after a hit the sprite is drawn lit (its colours raised by the
+// flash colour), then as before: plain, or dimmed in the rain.
+TEST_F(EnemyModelTest, AStruckEnemyFlashesForFiveFrames) {
+    for (bool rain : {false, true}) {
+        clearEnemyTables();
+        clearSweeps();
+        rainActive = rain;
+        EnemyRecord& e = place(ENEMY_SKELETON, 1000, 50);
+        sweepInto(e, 3);
+        update(ENEMY_SKELETON, e);
+        for (int f = 1; f <= 6; ++f) {
+            resetGlRecord();
+            update(ENEMY_SKELETON, e);
+            ASSERT_FALSE(glRecord.primitives.empty());
+            const RecordedPrimitive& body = glRecord.primitives[0];
+            bool lit = f <= 5;
+            EXPECT_EQ(body.addedTint, lit) << "frame " << f << (rain ? " in rain" : "");
+            EXPECT_FLOAT_EQ(body.r, lit ? HIT_FLASH_R : rain ? 0.6f : 1) << f;
+            EXPECT_FLOAT_EQ(body.b, lit ? HIT_FLASH_B : rain ? 0.6f : 1) << f;
+            for (size_t i = 1; i < glRecord.primitives.size(); ++i)
+                EXPECT_FALSE(glRecord.primitives[i].addedTint) << "only the body is lit";
+        }
+    }
+    rainActive = false;
+}
+
 TEST_F(EnemyModelTest, ParticlesNeedBothSettingsAndCountByDirection) {
     struct { bool blood, particles, rain; int step; int expected; } cases[] = {
         {true, true, false, 32, 40}, {true, true, false, -32, 10}, {true, true, true, -32, 40},
