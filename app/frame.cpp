@@ -61,6 +61,7 @@ void runPlayFrame() {
     runEndSequence();
     runPlayerPassWhenAlone();
     runAttackExchange();
+    updateHitParticles();
     updateRainIfActive();
     drawChatterText();
     runQuestWindow();

@@ -38,7 +38,8 @@ void runAttackExchange();          // play block 10: sweeps, enemy attacks, thro
 void dumpAttackState(JsonWriter& j);
 
 // effects/
-void updateParticleSystems();      // play block 4
+void updateParticleSystems();      // play block 4: the rain's splashes, behind the bodies
+void updateHitParticles();         // play block 10: the spray of blows and blood, over the bodies
 void updateRainIfActive();         // play block 10
 void seedRain();                   // when a level's fade-in ends
 void updateDamageNumbers();        // frame step 13

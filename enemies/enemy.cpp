@@ -229,7 +229,7 @@ void emitHitParticles(const EnemyRecord& e, int k) {
     for (int i = 0; i < n; ++i) {
         int speed = 4 + std::rand() % 15;
         emitParticle(hitParticles, cx, cy + 4 * (i / 5), 1.0f, static_cast<float>(leftward ? -speed : speed), 30, 2000,
-                     0.15f, 0.15f, 0.15f);
+                     BONE_R, BONE_G, BONE_B);
     }
 }
 
