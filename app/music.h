@@ -10,7 +10,7 @@ extern AudioStream* musicForest;
 extern AudioStream* musicCastle;
 extern AudioStream* musicLocation7;
 extern AudioStream* soundRain;
-extern bool audioDevice;
+extern bool audioDevice;  // the output device opened
 
 // The sounds of the game's events. Game code asks for one when its event
 // happens; the frame driver starts each sound asked for once per frame, from
@@ -29,7 +29,7 @@ enum EffectSound {
 extern AudioStream* effectSounds[EFFECT_SOUND_COUNT];
 extern bool effectSoundWanted[EFFECT_SOUND_COUNT];
 void requestEffectSound(EffectSound sound);
-void startRequestedEffectSounds();  // the output device opened
+void startRequestedEffectSounds();
 
 extern AudioStream* musicCurrent;
 extern AudioStream* musicNext;

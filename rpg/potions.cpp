@@ -1,7 +1,5 @@
 #include "rpg/potions.h"
 
-#include "rpg/hud.h"
-
 #include <string>
 
 #include "app/input.h"
@@ -9,6 +7,7 @@
 #include "app/subsystems.h"
 #include "app/textures.h"
 #include "player/player.h"
+#include "rpg/hud.h"
 #include "rpg/inventory.h"
 #include "world/camera.h"
 

@@ -149,6 +149,7 @@ void runNpcChatter() {
 // White text centred on x over a dark, gold-edged plate, so that it reads on
 // the sky, the walls and the characters alike.
 static void drawOnPlate(int x, int y, float scale, const char* text) {
+    if (!*text) return;
     float w = std::strlen(text) * 6 * scale - scale, h = 9 * scale;
     float pad = 2 * scale;
     float left = x - w / 2 - pad, top = y - pad;
@@ -162,7 +163,8 @@ void drawChatterText() {
         if (!hintShown[k] && lineShownBy != k + 1) continue;
         float cx, cy;
         npcCentre(k, &cx, &cy);
-        if (hintShown[k]) drawOnPlate(static_cast<int>(cx + hintAnchorX[k]), static_cast<int>(cy + hintAnchorY[k]), 3, "f");
+        if (hintShown[k])
+            drawOnPlate(static_cast<int>(cx + hintAnchorX[k]), static_cast<int>(cy + hintAnchorY[k]), 3, "f");
         if (lineShownBy == k + 1)
             drawOnPlate(static_cast<int>(cx + lineAnchorX[k]), static_cast<int>(cy + lineAnchorY[k]), 2,
                         chatterText(k + 1, chatterLine));
