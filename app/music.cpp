@@ -45,9 +45,13 @@ void openAudio() {
     for (int i = 0; i < EFFECT_SOUND_COUNT; ++i) effectSounds[i] = openSound(effectSoundPaths[i]);
 }
 
+// The track the player drives always repeats in the audio layer itself: left
+// to end and be restarted by the next frame's play, every loop would fall
+// silent for a frame and more.
 void setMusic(AudioStream* stream) {
     musicCurrent = stream;
     musicFadeState = 0;
+    audioSetRepeat(musicCurrent, true);
 }
 
 void crossfadeMusic(AudioStream* stream, float fadeOutFrames, float fadeInFrames) {
@@ -75,6 +79,7 @@ void updateMusic() {
             musicFadeVolume = 0;
             musicFadeState = 2;
             musicCurrent = musicNext;
+            audioSetRepeat(musicCurrent, true);
             audioSetPosition(musicCurrent, 0);
         }
     }
