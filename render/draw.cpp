@@ -160,6 +160,8 @@ void drawSpriteByCounterMirrored(double x, double y, double w, double h, float f
     drawSheetCell(x, y, w, h, first, last, cols, rows, texture, r, g, b, a, z, frameDuration, *counter, true);
 }
 
+void setAddedTint(bool on) { glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, on ? GL_ADD : GL_MODULATE); }
+
 void getTextureSize(int* width, int* height, TextureHandle texture) {
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, texture);

@@ -28,6 +28,10 @@ void drawSpriteByCounterMirrored(double x, double y, double w, double h, float f
                                  float rows, TextureHandle texture, float r, float g, float b, float a, float z,
                                  int frameDuration, int* counter);
 void getTextureSize(int* width, int* height, TextureHandle texture);
+// While on, the pictures drawn add their colour to the texture's instead of
+// multiplying it (the alpha still multiplies): a colour of (0.6, 0.6, 0.6)
+// lifts every pixel of a sprite towards white. The enemies' hit flash.
+void setAddedTint(bool on);
 
 // The cell an animated sheet shows for a counter value: the selection rule of
 // every clocked and counted sprite draw.

@@ -5,6 +5,7 @@
 
 #include "app/frame.h"
 #include "app/input.h"
+#include "app/music.h"
 #include "app/shell.h"
 #include "app/subsystems.h"
 #include "app/textures.h"
@@ -91,6 +92,7 @@ void runChests() {
         if (chestOpened[k] && (chestFrameCounter[k] / 4) % 8 < 7) chestFrameCounter[k] += 1;
         if (!chestOpened[k] && chestInReach(k) && (heldE || joyE)) {
             chestOpened[k] = 1;
+            requestEffectSound(SOUND_CHEST_OPEN);
             if (rewardsPending) {
                 rollReward(0, 2, player.level);
                 lastRewardText = rewardText[0];
@@ -130,6 +132,7 @@ void countUpExperience() {
         }
     } else if (playerExperience + pendingExperience / 60 >= n) {
         player.level += 1;
+        requestEffectSound(SOUND_LEVEL_UP);
         pendingExperience = pendingExperience - step - (n - playerExperience);
         playerExperience = 0;
     }

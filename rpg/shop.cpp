@@ -4,6 +4,7 @@
 
 #include "app/frame.h"
 #include "app/input.h"
+#include "app/music.h"
 #include "app/shell.h"
 #include "app/subsystems.h"
 #include "app/textures.h"
@@ -69,6 +70,7 @@ bool buyShopSlot(int s) {
     // a full bag would drop the item: then the gold is not taken either
     if (bagCount[bagOfKind(itemKind[i])] >= BAG_CAPACITY) return false;
     gold -= shopPrice[s];
+    requestEffectSound(SOUND_GOLD_SPENT);
     lastBoughtName = shopName[s];
     boughtNoticeFrames = 120;
     addItemToBag(i);

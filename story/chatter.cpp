@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/input.h"
 #include "app/subsystems.h"
@@ -18,6 +19,10 @@
 int chatterSpeaker;
 int chatterLine;
 int chatterFrames;
+
+// What the chatter step showed this frame; drawn later, over the characters.
+static bool hintShown[NPC_SLOTS];
+static int lineShownBy;  // the slot whose line shows, 0 none
 
 // The map object npcK.png places slot K, but the slots' strips are numbered
 // differently: the bard wears npc4, the craftsman npc3, the merchant npc1 and
@@ -101,6 +106,8 @@ static void openQuestWindow() {
 }
 
 void runNpcChatter() {
+    for (int k = 0; k < NPC_SLOTS; ++k) hintShown[k] = false;
+    lineShownBy = 0;
     float heroX = player.bodyLeft + player.bodyWidth / 2.0f;
     float heroY = player.bodyTop + player.bodyHeight / 2.0f;
     for (int k = 0; k < NPC_SLOTS; ++k) {
@@ -116,9 +123,7 @@ void runNpcChatter() {
         npcCentre(k, &cx, &cy);
         float dx = heroX - cx, dy = heroY - cy;
         if (std::sqrt(dx * dx + dy * dy) > NPC_REACH) continue;
-        if (chatterFrames <= 0)
-            drawTextCentered(static_cast<int>(cx + hintAnchorX[k]), static_cast<int>(cy + hintAnchorY[k]), 3, "f", 1,
-                             1, 1, 1);
+        if (chatterFrames <= 0) hintShown[k] = true;
         if (heldF) {
             if (chatterFrames == 0) {
                 chatterLine = rand() % npcLineCount[k];
@@ -137,10 +142,31 @@ void runNpcChatter() {
         if (speaker == 4) openQuestWindow();
         return;
     }
-    int k = chatterSpeaker - 1;
-    float cx, cy;
-    npcCentre(k, &cx, &cy);
-    drawTextCentered(static_cast<int>(cx + lineAnchorX[k]), static_cast<int>(cy + lineAnchorY[k]), 2,
-                     chatterText(chatterSpeaker, chatterLine), 1, 1, 1, 1);
+    lineShownBy = chatterSpeaker;
     chatterFrames -= 1;
+}
+
+// White text centred on x over a dark, gold-edged plate, so that it reads on
+// the sky, the walls and the characters alike.
+static void drawOnPlate(int x, int y, float scale, const char* text) {
+    if (!*text) return;
+    float w = std::strlen(text) * 6 * scale - scale, h = 9 * scale;
+    float pad = 2 * scale;
+    float left = x - w / 2 - pad, top = y - pad;
+    drawRect(left - 2, top - 2, w + 2 * pad + 4, h + 2 * pad + 4, 0.55f, 0.42f, 0.2f, 0.85f, false, 0, 0, 0, 0, 50);
+    drawRect(left, top, w + 2 * pad, h + 2 * pad, 0.08f, 0.06f, 0.1f, 0.85f, false, 0, 0, 0, 0, 50);
+    drawTextCentered(x, y, scale, text, 1, 1, 1, 1);
+}
+
+void drawChatterText() {
+    for (int k = 0; k < NPC_SLOTS; ++k) {
+        if (!hintShown[k] && lineShownBy != k + 1) continue;
+        float cx, cy;
+        npcCentre(k, &cx, &cy);
+        if (hintShown[k])
+            drawOnPlate(static_cast<int>(cx + hintAnchorX[k]), static_cast<int>(cy + hintAnchorY[k]), 3, "f");
+        if (lineShownBy == k + 1)
+            drawOnPlate(static_cast<int>(cx + lineAnchorX[k]), static_cast<int>(cy + lineAnchorY[k]), 2,
+                        chatterText(k + 1, chatterLine));
+    }
 }

@@ -109,6 +109,8 @@ void stepEndSequence(bool bossPresent, int bossHp) {
     }
 }
 
+bool endScreenWantsBars() { return endSequenceActive && endSequenceFrames >= END_QUESTION_FROM - 15; }
+
 void runEndSequence() {
     if (locationIndex != 7) return;
     bool present = bossCount > 0;

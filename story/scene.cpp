@@ -12,6 +12,7 @@
 #include "player/player.h"
 #include "render/draw.h"
 #include "render/text.h"
+#include "story/end_screen.h"
 #include "story/script.h"
 #include "ui/settings.h"
 #include "world/camera.h"
@@ -158,4 +159,4 @@ void runIntroDialogue() {
                      english ? line->text : cp1251(line->text), 0.8f, 0.8f, 0.8f, 1);
 }
 
-bool letterboxWantedByStory() { return introTimer > 0; }
+bool letterboxWantedByStory() { return introTimer > 0 || endScreenWantsBars(); }

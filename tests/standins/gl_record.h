@@ -13,6 +13,7 @@ struct RecordedPrimitive {
     unsigned mode;  // GL_QUADS, GL_LINE_LOOP, ...
     unsigned texture;  // bound texture when texturing was on, else 0
     bool textured;
+    bool addedTint;  // the colour was added to the texture's, not multiplied
     float r, g, b, a;
     std::vector<RecordedVertex> vertices;
 };

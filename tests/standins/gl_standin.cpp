@@ -17,6 +17,7 @@ unsigned bound;
 float colour[4] = {1, 1, 1, 1};
 float texS, texT;
 bool inPrimitive;
+bool addedTint;  // GL_TEXTURE_ENV_MODE is GL_ADD
 RecordedPrimitive current;
 int textureW = 64, textureH = 64;
 int desktopW = 1920, desktopH = 1080;
@@ -26,6 +27,7 @@ void resetGlRecord() {
     glRecord = GlRecord();
     texturing = false;
     bound = 0;
+    addedTint = false;
 }
 
 void setStandinTextureSize(int width, int height) {
@@ -52,6 +54,9 @@ void glDisable(GLenum cap) {
 }
 void glBindTexture(GLenum, GLuint texture) { bound = texture; }
 void glTexParameteri(GLenum, GLenum, GLint) {}
+void glTexEnvi(GLenum, GLenum pname, GLint mode) {
+    if (pname == GL_TEXTURE_ENV_MODE) addedTint = mode == GL_ADD;
+}
 void glColor4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a) {
     colour[0] = r;
     colour[1] = g;
@@ -64,6 +69,7 @@ void glBegin(GLenum mode) {
     current.mode = mode;
     current.textured = texturing;
     current.texture = texturing ? bound : 0;
+    current.addedTint = texturing && addedTint;
     current.r = colour[0];
     current.g = colour[1];
     current.b = colour[2];

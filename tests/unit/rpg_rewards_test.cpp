@@ -11,6 +11,7 @@
 #include "rpg/quests.h"
 #include "rpg/shop.h"
 #include "rpg_support.h"
+#include "sound_support.h"
 #include "world/map_objects.h"
 
 namespace {
@@ -148,7 +149,9 @@ protected:
 
 TEST_F(RpgChestTest, OpensOnceWithOneRewardAndItsNotice) {
     heldE = true;
+    takeSoundRequests();
     runChests();
+    EXPECT_EQ(takeSoundRequests(), soundBit(SOUND_CHEST_OPEN));
     EXPECT_EQ(chestOpened[0], 1);
     EXPECT_EQ(rewardNoticeFrames, 120);
     EXPECT_EQ(lastRewardText, rewardText[0]);
@@ -161,6 +164,7 @@ TEST_F(RpgChestTest, OpensOnceWithOneRewardAndItsNotice) {
     joyE = true;
     runChests();
     EXPECT_EQ(owned(), after) << "a chest opened twice gives one reward";
+    EXPECT_EQ(takeSoundRequests(), 0u) << "and creaks once";
     EXPECT_TRUE(rewardText[0].empty());
     EXPECT_EQ(rewardNoticeFrames, 0);
 }
@@ -248,8 +252,10 @@ TEST_F(RpgRewardsTest, CountUpArithmetic) {
         player.level = c.level;
         playerExperience = c.exp;
         pendingExperience = c.pending;
+        takeSoundRequests();
         countUpExperience();
         EXPECT_EQ(player.level, c.levelAfter) << c.what;
+        EXPECT_EQ(takeSoundRequests(), c.levelAfter != c.level ? soundBit(SOUND_LEVEL_UP) : 0u) << c.what;
         EXPECT_FLOAT_EQ(playerExperience, c.expAfter) << c.what;
         EXPECT_NEAR(pendingExperience, c.pendingAfter, 1e-3) << c.what;
         EXPECT_FLOAT_EQ(expCountTimer, c.timerAfter) << c.what;

@@ -72,6 +72,24 @@ TEST_F(StoryEndScreenTest, Timeline) {
     }
 }
 
+// The bars are fully in by the time the veil falls (so the head-up display,
+// which fades with them, is gone), and stay in until the title menu.
+TEST_F(StoryEndScreenTest, TheBarsAreInWhenTheVeilFalls) {
+    letterbox = 0;
+    introTimer = 0;
+    heldShift = joyShift = false;
+    float seen[END_LAST_FRAME + 2] = {};
+    while (gameScreen == SCREEN_PLAY) {
+        stepEndSequence(true, 0);
+        seen[endSequenceActive ? endSequenceFrames : END_LAST_FRAME + 1] = letterbox;
+        updateLetterbox();
+    }
+    EXPECT_EQ(seen[END_QUESTION_FROM - 16], 0) << "play goes on without bars";
+    for (int n = END_QUESTION_FROM; n <= END_LAST_FRAME; ++n) ASSERT_EQ(seen[n], 15) << n;
+    EXPECT_EQ(letterbox, 14) << "back on the menu the bars go";
+    letterbox = 0;
+}
+
 TEST_F(StoryEndScreenTest, FiveCreditPagesOfThreeSecondsEach) {
     std::vector<int> counts;
     for (int n = 1201; n <= 2100; n += 180) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -44,9 +45,13 @@ protected:
         heroineAt(npcX[slot - 1] + 2 * frameWidth(slot), npcY[slot - 1] + 48.0f);
     }
 
+    // The chatter step and, after the characters, the drawing of its texts.
     static void frames(int n, bool f) {
         heldF = f;
-        for (int k = 0; k < n; ++k) runNpcChatter();
+        for (int k = 0; k < n; ++k) {
+            runNpcChatter();
+            drawChatterText();
+        }
         heldF = false;
     }
 
@@ -182,6 +187,35 @@ TEST_F(TownChatterTest, TheHintShowsInReachWhileNobodyTalks) {
     resetGlRecord();
     frames(1, false);
     EXPECT_EQ(fontQuads(), 0);
+}
+
+// The chatter step draws only the characters; their words come later in the
+// frame, over whoever stands in front, each on a dark plate that holds every
+// glyph of it.
+TEST_F(TownChatterTest, WordsAreDrawnLaterOnAPlateAroundThem) {
+    place(3, 1000, 1000);
+    heroineBeside(3);
+    frames(1, true);  // the line starts (the hint shows on this frame too)
+    resetGlRecord();
+    runNpcChatter();
+    EXPECT_EQ(fontQuads(), 0) << "nothing to read under the characters";
+    ASSERT_GT(chatterFrames, 0);
+    resetGlRecord();
+    drawChatterText();
+    EXPECT_GT(fontQuads(), 10);
+    ASSERT_GE(glRecord.primitives.size(), 3u);
+    const RecordedPrimitive& plate = glRecord.primitives[1];
+    EXPECT_FALSE(plate.textured);
+    EXPECT_LT(plate.r + plate.g + plate.b, 0.5f) << "dark";
+    EXPECT_GE(plate.a, 0.8f);
+    for (size_t i = 2; i < glRecord.primitives.size(); ++i) {
+        const RecordedPrimitive& g = glRecord.primitives[i];
+        ASSERT_TRUE(g.textured);
+        EXPECT_GE(g.vertices[0].x, plate.vertices[0].x);
+        EXPECT_LE(g.vertices[2].x, plate.vertices[2].x);
+        EXPECT_GE(g.vertices[0].y, plate.vertices[0].y);
+        EXPECT_LE(g.vertices[2].y, plate.vertices[2].y);
+    }
 }
 
 TEST_F(TownChatterTest, StripsCycleThroughTheirShownFrames) {

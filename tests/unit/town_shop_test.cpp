@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/system.h"
+#include "sound_support.h"
 #include "town_support.h"
 
 namespace {
@@ -112,7 +113,9 @@ TEST_F(TownShopTest, AClickOnARowBuysWhenTheGoldSuffices) {
         shopOpen = true;
         stock(1, "cape", c.price);
         gold = c.gold;
+        takeSoundRequests();
         for (int k = 0; k < c.clicks; ++k) clickRow(1);
+        EXPECT_EQ(takeSoundRequests(), c.copies > 0 ? soundBit(SOUND_GOLD_SPENT) : 0u) << c.what;
         EXPECT_EQ(gold, c.goldAfter) << c.what;
         EXPECT_EQ(bagCount[BAG_ARMOR], c.copies) << c.what;
         if (c.copies > 0) {
@@ -151,7 +154,9 @@ TEST_F(TownShopTest, AFullBagTakesNoGold) {
     stock(0, "cape", 10);
     gold = 50;
     bagCount[BAG_ARMOR] = BAG_CAPACITY;
+    takeSoundRequests();
     clickRow(0);
+    EXPECT_EQ(takeSoundRequests(), 0u);
     EXPECT_EQ(gold, 50);
     EXPECT_EQ(bagCount[BAG_ARMOR], BAG_CAPACITY);
     EXPECT_EQ(boughtNoticeFrames, 0);
