@@ -86,7 +86,7 @@ void drawTooltip(float cx, float cy, int bag, int k) {
     drawTextColored(x, static_cast<int>(cy - 106), 2, bagName[bag][k].c_str(), 1, 1, 1, 1);
     int y = static_cast<int>(cy - 82);
     drawTextColored(x, y, 2, rarityLabel(bagRarity[bag][k]), 1, 1, 1, 1);
-    const char* const labels[8] = {"at: ", "arrmor: ", "hp: ", "st: ", "mp: ", "hp reg: ", "st reg: ", "mp reg: "};
+    const char* const labels[8] = {"at: ", "armor: ", "hp: ", "st: ", "mp: ", "hp reg: ", "st reg: ", "mp reg: "};
     const int values[8] = {bagAt[bag][k],    bagArmor[bag][k], bagHp[bag][k],    bagSt[bag][k],
                            bagMp[bag][k],    bagHpReg[bag][k], bagStReg[bag][k], bagMpReg[bag][k]};
     for (int i = 0; i < 8; ++i) {

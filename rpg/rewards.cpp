@@ -100,14 +100,23 @@ void runChests() {
     }
 }
 
+void drawNoticeLine(const char* text, int top) {
+    int x = static_cast<int>(screenWidth / 2 - 200);
+    int right = static_cast<int>(screenWidth - 8 - textWidth(text, 2));
+    if (x > right) x = right;
+    if (x < 8) x = 8;
+    drawTextColored(viewLeft + x, top, 2, text, 0.8f, 1.0f, 0.6f, 1);
+}
+
 bool letterboxWantedByRpg() { return rewardNoticeFrames > 0; }
 
 void drawRewardNotice() {
     if (rewardNoticeFrames <= 0 || letterbox < 15) return;
     rewardNoticeFrames -= 1;
-    std::string text = std::string(cp1251("вы получили - ")) + lastRewardText;
-    drawTextColored(static_cast<int>(viewLeft + screenWidth / 2 - 200), static_cast<int>(viewTop + screenHeight - 40), 2,
-                    text.c_str(), 0.8f, 1.0f, 0.6f, 1);
+    std::string text = std::string(pickText("you received - ", cp1251("вы получили - "))) + lastRewardText;
+    // a purchase announced at the same time keeps the bottom row
+    int row = boughtNoticeFrames > 0 ? 62 : 40;
+    drawNoticeLine(text.c_str(), static_cast<int>(viewTop + screenHeight - row));
 }
 
 // ---- the reward screen ------------------------------------------------------
@@ -160,8 +169,7 @@ static void drawScrolls(float cx, float cy) {
         float alpha = scrollOpened[k] ? 1 - scrollFade[k] / 20 : 1;
         drawSpriteByCounter(x, y, 256, 256, 0, 27, 27, 1, strip, 1, 1, 1, alpha, 50, 2, &scrollHover[k]);
         if (over && !scrollOpened[k] && (scrollHover[k] / 2) % 27 == 26) {
-            const char* caption = k < 2 ? pickText("you got item", cp1251("вы получили предмет"))
-                                        : pickText("you got item", cp1251("вы получили предет"));
+            const char* caption = pickText("you got an item", cp1251("вы получили предмет"));
             drawTextCentered(static_cast<int>(x + 128), static_cast<int>(viewTop + cy + 128), 2, caption, 1, 1, 1, 1);
         }
         if (over && mouseClick == 1) scrollOpened[k] = true;

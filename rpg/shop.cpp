@@ -12,7 +12,9 @@
 #include "rpg/inventory.h"
 #include "rpg/items.h"
 #include "rpg/quests.h"
+#include "rpg/rewards.h"
 #include "story/chatter.h"
+#include "ui/settings.h"
 #include "world/camera.h"
 #include "world/map_objects.h"
 
@@ -132,9 +134,8 @@ bool letterboxWantedByTown() { return boughtNoticeFrames > 0; }
 void drawPurchaseNotice() {
     if (boughtNoticeFrames <= 0 || letterbox < 15) return;
     boughtNoticeFrames -= 1;
-    std::string text = std::string(cp1251("вы купили - ")) + lastBoughtName;
-    drawTextColored(static_cast<int>(viewLeft + screenWidth / 2 - 200), static_cast<int>(viewTop + screenHeight - 40),
-                    2, text.c_str(), 0.8f, 1.0f, 0.6f, 1);
+    std::string text = std::string(pickText("you bought - ", cp1251("вы купили - "))) + lastBoughtName;
+    drawNoticeLine(text.c_str(), static_cast<int>(viewTop + screenHeight - 40));
 }
 
 void resetTownLevelState() {

@@ -196,9 +196,8 @@ TEST_F(UiMenuTest, ResolutionWarningAboveTenEightyOnly) {
         int grey = 0;
         for (const RecordedPrimitive& p : glRecord.primitives)
             if (p.textured && p.r == 0.2f && p.g == 0.2f && p.b == 0.2f) ++grey;
-        // "our screen resolution is too large!" and "here are may be ..." without their capitals
-        int expected = height > 1080 ? drawableGlyphs("our screen resolution is too large!", false) +
-                                           drawableGlyphs("here are may be problems with image displaying", false)
+        int expected = height > 1080 ? drawableGlyphs("Your screen resolution is too large! ") +
+                                           drawableGlyphs("There may be problems with the display")
                                      : 0;
         EXPECT_EQ(grey, expected) << height;
     }
@@ -332,7 +331,7 @@ TEST_F(UiMenuTest, SettingsLabelsFollowTheLanguage) {
         std::string label;
     };
     const Case cases[] = {
-        {"english", 0, "particle on"},
+        {"english", 0, "particles on"},
         {"english", 2, "english"},
         {"english", 3, "windowed"},
         {"english", 6, "back"},
