@@ -1,5 +1,6 @@
 #include "rpg/rewards.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -188,8 +189,15 @@ static void drawScrolls(float cx, float cy) {
         float size = (scrollPulse[k] + 32) * 4;
         drawImage(static_cast<int>(x + 128 - size / 2), static_cast<int>(viewTop + cy - size / 2), size, size,
                   rewardIcon[k], 1, 1, 1, 1, 50);
-        drawTextCentered(static_cast<int>(x + 128), static_cast<int>(viewTop + cy + 96), 2, rewardText[k].c_str(), 1, 1, 1,
-                         1);
+        // a long name takes two lines, each kept inside the window and clear
+        // of the next scroll's text
+        TextLines lines = wrapText(rewardText[k].c_str(), 2, 240);
+        float centre = x + 128, half = 0;
+        for (int i = 0; i < lines.count; ++i) half = std::max(half, lines.length[i] * 6.0f);
+        centre = std::max(centre, static_cast<float>(viewLeft + 8 + half));
+        centre = std::min(centre, static_cast<float>(viewLeft + screenWidth - 8 - half));
+        drawTextLines(static_cast<int>(centre), static_cast<int>(viewTop + cy + 96), 2, lines, lineStep(2), true, 1, 1, 1,
+                      1);
     }
 }
 
@@ -233,7 +241,11 @@ void runRewardScreen() {
     drawRect(static_cast<float>(viewLeft), static_cast<float>(viewTop), screenWidth, screenHeight, 0.4f, 0.4f, 0.4f, 0.75f,
              false, 0, 0, 0, 0, 50);
     drawScrolls(cx, cy);
-    drawTextCentered(static_cast<int>(viewLeft + cx), static_cast<int>(viewTop + cy + 256), 2,
+    // under the scrolls, or, where that would run into the level and the bar
+    // (windows less than about 1000 pixels high), under the bar
+    float captionY = cy + 256;
+    if (captionY + 18 > screenHeight - 200) captionY = screenHeight - 88;
+    drawTextCentered(static_cast<int>(viewLeft + cx), static_cast<int>(viewTop + captionY), 2,
                      pickText("click on scrolls", cp1251("кликните на свитки")), 1, 1, 1, 1);
     drawExperienceBar(cx);
     countUpExperience();

@@ -168,7 +168,8 @@ void drawMenuBackground() {
 
 void runMainPage() {
     drawCharacterButton();
-    drawTextCentered(static_cast<int>(screenWidth - 68), static_cast<int>(screenHeight - 26), 3, "v0.2.8", 1, 1, 1, 1);
+    // 27 pixels high, so its top stands clear of the bottom edge
+    drawTextCentered(static_cast<int>(screenWidth - 68), static_cast<int>(screenHeight - 32), 3, "v0.2.8", 1, 1, 1, 1);
     if (screenHeight > 1080) {
         drawTextColored(8, 8, 2, pickText("Your screen resolution is too large! ", cp1251("Разрешение вашего экрана слишком велико! ")),
                         0.2f, 0.2f, 0.2f, 1);

@@ -205,7 +205,7 @@ TEST_F(UiMenuTest, ResolutionWarningAboveTenEightyOnly) {
 
 TEST_F(UiMenuTest, VersionLabelAtTheBottomRight) {
     frame();
-    std::vector<RecordedPrimitive> glyphs = glyphsAt(720 - 26);
+    std::vector<RecordedPrimitive> glyphs = glyphsAt(720 - 32);  // all 27 pixels of it inside the window
     ASSERT_EQ(glyphs.size(), 6u);
     EXPECT_DOUBLE_EQ(glyphs[0].vertices[0].x, 1212 - 54);  // centred on 1212, 6 glyphs of 18
 }
