@@ -61,19 +61,9 @@ void drawTextCentered(int x, int y, float scale, const char* text, float r, floa
     drawGlyphs(x - n * 0.5 * 6 * scale, y, scale, text, n, r, g, b, a);
 }
 
-TextLines wrapText(const char* text, float scale, float maxWidth) {
-    TextLines lines;
-    lines.text = text;
+// Greedy breaking at spaces with at most perLine bytes a line.
+static void breakLines(TextLines& lines, const char* text, int n, int perLine) {
     lines.count = 0;
-    int n = static_cast<int>(std::strlen(text));
-    int perLine = static_cast<int>(maxWidth / (6 * scale));
-    if (perLine < 1) perLine = 1;
-    if (n <= perLine) {
-        lines.count = 1;
-        lines.start[0] = 0;
-        lines.length[0] = n;
-        return lines;
-    }
     int at = 0;
     while (at < n && lines.count < MAX_TEXT_LINES) {
         while (at < n && text[at] == ' ') ++at;
@@ -94,6 +84,29 @@ TextLines wrapText(const char* text, float scale, float maxWidth) {
         ++lines.count;
         at = end;
     }
+}
+
+TextLines wrapText(const char* text, float scale, float maxWidth) {
+    TextLines lines;
+    lines.text = text;
+    int n = static_cast<int>(std::strlen(text));
+    int perLine = static_cast<int>(maxWidth / (6 * scale));
+    if (perLine < 1) perLine = 1;
+    if (n <= perLine) {
+        lines.count = 1;
+        lines.start[0] = 0;
+        lines.length[0] = n;
+        return lines;
+    }
+    breakLines(lines, text, n, perLine);
+    // the same number of lines at the narrowest width that allows it, so
+    // that a last line is not left with a word or two
+    int count = lines.count;
+    for (int narrower = (n + count - 1) / count; narrower < perLine; ++narrower) {
+        breakLines(lines, text, n, narrower);
+        if (lines.count == count) return lines;
+    }
+    breakLines(lines, text, n, perLine);
     return lines;
 }
 

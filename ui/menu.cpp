@@ -31,8 +31,9 @@ const int BUTTON_STORY = 1, BUTTON_ARENA = 2, BUTTON_SETTINGS = 3, BUTTON_EXIT =
 const int BUTTON_PARTICLES = 5, BUTTON_BLOOD = 6, BUTTON_LANGUAGE = 7, BUTTON_WINDOW = 8, BUTTON_RESOLUTION = 9,
           BUTTON_VOLUME = 10, BUTTON_BACK = 11;
 
-// Widest a label may be on the 284-pixel button, inside its rim.
-const float LABEL_ROOM = 256;
+// Widest a label may be on the 284-pixel button: between the ornaments at
+// its two ends.
+const float LABEL_ROOM = 232;
 
 // A label too long for the button at `scale` is drawn smaller, centred on the
 // label's row; the others as they are.
@@ -178,7 +179,7 @@ void runMainPage() {
     }
     // the story screens cover the page; its buttons only pulse under them
     bool idle = !subScreenOpen();
-    if (runButton(0, BUTTON_STORY, pickText("story", cp1251("истории")), false) && idle) startStory();
+    if (runButton(0, BUTTON_STORY, pickText("story", cp1251("история")), false) && idle) startStory();
     runButton(1, BUTTON_ARENA, pickText("arena(soon)", cp1251("арена(скоро)")), false);
     if (runButton(2, BUTTON_SETTINGS, pickText("settings", cp1251("настройки")), false) && idle) settingsOpen = true;
     if (runButton(3, BUTTON_EXIT, pickText("exit", cp1251("выход")), false) && idle) saveAndQuit();

@@ -99,8 +99,9 @@ TEST_F(TextTest, RussianLettersUseTheirByteOffsets) {
     }
 }
 
-// Breaks fall at spaces, every line within the width, no word lost; a text
-// that fits keeps its spaces, a word longer than a line is cut.
+// Breaks fall at spaces, every line within the width, no word lost, the
+// lines as even as their number allows; a text that fits keeps its spaces, a
+// word longer than a line is cut.
 TEST(TextWrap, BreaksAtSpacesWithinTheWidth) {
     struct Case {
         const char* text;
@@ -111,7 +112,8 @@ TEST(TextWrap, BreaksAtSpacesWithinTheWidth) {
         {" fits, spaces kept  ", 240, {" fits, spaces kept  "}},
         {"one two three four", 120, {"one two", "three four"}},
         {"one  two   three", 96, {"one  two", "three"}},
-        {"abcdefghijklmn xy", 96, {"abcdefgh", "ijklmn", "xy"}},
+        {"abcdefghijklmn xy", 96, {"abcdef", "ghijkl", "mn xy"}},
+        {"aaaa bbbb cccc dd", 168, {"aaaa bbbb", "cccc dd"}},  // not "aaaa bbbb cccc" and "dd"
         {"", 96, {""}},
     };
     for (const Case& c : cases) {

@@ -223,8 +223,9 @@ TEST_F(TextLayoutTest, MenuAndSettingsLabelsStayOnTheirButtons) {
                     settingsOpen = page == 1;
                     int buttons = settingsOpen ? MENU_SETTINGS_BUTTONS : MENU_MAIN_BUTTONS;
                     std::vector<Box> areas;
+                    // each button between the ornaments at its ends
                     for (int k = 0; k < buttons; ++k)
-                        areas.push_back({screenWidth - 292.0, 28.0 + 80 * k, screenWidth - 8.0, 100.0 + 80 * k});
+                        areas.push_back({screenWidth - 268.0, 28.0 + 80 * k, screenWidth - 32.0, 100.0 + 80 * k});
                     if (!settingsOpen) areas.push_back({screenWidth - 150.0, screenHeight - 40.0, screenWidth, screenHeight});
                     for (int k = -1; k < buttons; ++k) {
                         mouseX = k < 0 ? 10 : screenWidth - 150;
@@ -333,6 +334,7 @@ TEST_F(TextLayoutTest, ShopWindowWithEveryItemAtItsDearestPrice) {
 
 // The notices, the heroine's remark at the exit flag and the death prompt
 // keep to the bottom bar, in the game's language; two notices at once stack.
+// The hold-Esc overlay's word stays in the window.
 TEST_F(TextLayoutTest, NoticesInTheBottomBarInTheGamesLanguage) {
     for (auto wh : SIZES)
         for (const char* lang : LANGUAGES) {
@@ -371,6 +373,14 @@ TEST_F(TextLayoutTest, NoticesInTheBottomBarInTheGamesLanguage) {
             expectFits(bottomBar(), "death prompt");
             player.dead = false;
             rewardsPending = nearEndFlag = false;
+
+            heldEsc = true;
+            escHoldFrames = 18;  // "exit..." at its longest
+            resetGlRecord();
+            runExitOverlay();
+            expectFits(window(), "exit overlay");
+            heldEsc = false;
+            escHoldFrames = 0;
         }
 }
 
