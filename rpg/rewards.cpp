@@ -249,14 +249,14 @@ void runRewardScreen() {
                      pickText("click on scrolls", cp1251("кликните на свитки")), 1, 1, 1, 1);
     drawExperienceBar(cx);
     countUpExperience();
-    std::string level = "level " + intToText(player.level);
+    std::string level = pickText("level ", cp1251("уровень ")) + intToText(player.level);
     drawText(static_cast<int>(viewLeft + cx - 216), static_cast<int>(viewTop + screenHeight - 196), 3, level.c_str());
     if (continueButtonsShown()) {
         float x = viewLeft + screenWidth - 144;
         int current = locationIndex;
-        std::string label = "location " + intToText(current + 1);
+        std::string label = pickText("location ", cp1251("локация ")) + intToText(current + 1);
         bool nextClicked = continueButton(x, viewTop + cy - 16, label.c_str());
-        bool cityClicked = current == 3 && continueButton(x, viewTop + cy + 112, "city");
+        bool cityClicked = current == 3 && continueButton(x, viewTop + cy + 112, pickText("city", cp1251("город")));
         if (nextClicked) {
             // after the boss there is no next location: the button only saves
             if (current != 7) {
