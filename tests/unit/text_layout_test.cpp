@@ -407,6 +407,8 @@ TEST_F(TextLayoutTest, BoysLabelAndSkipHintSpeakTheGamesLanguage) {
     }
 }
 
+// The captions, the rewards' texts, the level and the continue buttons, in
+// the game's language.
 TEST_F(TextLayoutTest, RewardScreenCaptionsTextsAndButtons) {
     for (auto wh : SIZES)
         for (const char* lang : LANGUAGES)
@@ -433,6 +435,14 @@ TEST_F(TextLayoutTest, RewardScreenCaptionsTextsAndButtons) {
                 resetGlRecord();
                 runRewardScreen();
                 expectFits(window(), opened ? "reward screen, scrolls open" : "reward screen, caption");
+                std::string shown = shownText();
+                EXPECT_NE(shown.find(isEnglish() ? "level1" : cp1251("уровень1")), std::string::npos) << shown;
+                if (opened)
+                    EXPECT_NE(shown.find(isEnglish() ? "location4city" : cp1251("локация4город")), std::string::npos)
+                        << shown;
+                else
+                    EXPECT_NE(shown.find(isEnglish() ? "yougotanitem" : cp1251("выполучилипредмет")), std::string::npos)
+                        << shown;
             }
     allEnemiesDefeated = nearEndFlag = false;
 }
