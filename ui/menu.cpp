@@ -37,10 +37,10 @@ const float LABEL_ROOM = 232;
 
 // A label too long for the button at `scale` is drawn smaller, centred on the
 // label's row; the others as they are.
-void drawButtonLabel(int x, int k, float scale, float designTop, const char* label) {
+void drawButtonLabel(int x, int k, float scale, float top, const char* label) {
     float fit = LABEL_ROOM / textWidth(label, 1);
     if (scale <= fit) {
-        drawTextCentered(x, static_cast<int>(designTop), scale, label, 1, 1, 1, 1);
+        drawTextCentered(x, static_cast<int>(top), scale, label, 1, 1, 1, 1);
         return;
     }
     drawTextCentered(x, static_cast<int>(52 + 80 * k + (27 - 9 * fit) / 2), fit, label, 1, 1, 1, 1);
