@@ -33,7 +33,7 @@ const int BUTTON_PARTICLES = 5, BUTTON_BLOOD = 6, BUTTON_LANGUAGE = 7, BUTTON_WI
 
 // Widest a label may be on the 284-pixel button: between the ornaments at
 // its two ends.
-const float LABEL_ROOM = 232;
+const float LABEL_ROOM = 216;
 
 // A label too long for the button at `scale` is drawn smaller, centred on the
 // label's row; the others as they are.

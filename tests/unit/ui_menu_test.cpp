@@ -343,8 +343,14 @@ TEST_F(UiMenuTest, SettingsLabelsFollowTheLanguage) {
     for (const Case& c : cases) {
         language = c.language;
         frame();
-        EXPECT_EQ(static_cast<int>(glyphsAt(52 + 80 * c.k).size()), drawableGlyphs(c.label))
-            << c.language << " " << c.k;
+        // a label too long for scale 3 is drawn smaller, centred on its row
+        int shown = 0;
+        for (const RecordedPrimitive& p : glRecord.primitives) {
+            bool font = p.texture == fontRussian || p.texture == fontEnglish || p.texture == fontSigns ||
+                        p.texture == fontDigits;
+            if (p.textured && font && p.vertices[0].y >= 28 + 80 * c.k && p.vertices[0].y < 100 + 80 * c.k) ++shown;
+        }
+        EXPECT_EQ(shown, drawableGlyphs(c.label)) << c.language << " " << c.k;
     }
 }
 
