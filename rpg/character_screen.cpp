@@ -102,7 +102,8 @@ void drawTooltip(float cx, float cy, int bag, int k) {
     }
 }
 
-void drawList(float cx, float cy) {
+// The rows of the current tab; returns the entry under the pointer, or -1.
+int drawList(float cx, float cy) {
     drawRect(cx - 316, cy - 178, 490, 490, 0.85f, 0.75f, 0.65f, 1, false, 0, 0, 0, 0, 50);
     int bag = bagOfTab(inventoryTab);
     int* equipped = equipmentOfTab(inventoryTab);
@@ -128,7 +129,7 @@ void drawList(float cx, float cy) {
             if (equipped && mouseClick == 2) *equipped = k;
         }
     }
-    if (hovered >= 0) drawTooltip(cx, cy, bag, hovered);
+    return hovered;
 }
 
 void drawScrollArrows(float cx, float cy) {
@@ -178,16 +179,19 @@ void runCharacterScreen() {
     drawRect(0, 0, screenWidth, screenHeight, 0.7f, 0.5f, 0.0f, 1, false, 0, 0, 0, 0, 50);
     drawImage(static_cast<int>(cx - 342), static_cast<int>(cy - 228), 548, 606, textureOf("Res/interface/menu_8.png"), 1,
               1, 1, 1, 50);
-    drawImage(static_cast<int>(cx + rightColumn), static_cast<int>(cy - 228), 272, 86, textureOf("Res/interface/menu_13.png"), 1,
-              1, 1, 1, 50);
-    drawTextColored(static_cast<int>(cx + rightColumn + 14), static_cast<int>(cy - 218), 2, "vuzude", 0.8f, 0.8f, 0.8f, 1);
-    drawExperience(cx, cy);
-    drawImage(static_cast<int>(cx + rightColumn), static_cast<int>(cy - 118), 272, 496, textureOf("Res/interface/menu_10.png"),
-              1, 1, 1, 1, 50);
     drawTabs(cx, cy);
     drawMenuButton(cx, cy);
-    drawList(cx, cy);
+    int hovered = drawList(cx, cy);
     drawScrollArrows(cx, cy);
+    // the right column over the list's margin where the two meet
+    drawImage(static_cast<int>(cx + rightColumn), static_cast<int>(cy - 228), 272, 86,
+              textureOf("Res/interface/menu_13.png"), 1, 1, 1, 1, 50);
+    drawTextColored(static_cast<int>(cx + rightColumn + 14), static_cast<int>(cy - 218), 2, "vuzude", 0.8f, 0.8f, 0.8f,
+                    1);
+    drawExperience(cx, cy);
+    drawImage(static_cast<int>(cx + rightColumn), static_cast<int>(cy - 118), 272, 496,
+              textureOf("Res/interface/menu_10.png"), 1, 1, 1, 1, 50);
+    if (hovered >= 0) drawTooltip(cx, cy, bagOfTab(inventoryTab), hovered);
     drawImage(static_cast<int>(mouseX), static_cast<int>(mouseY), 24, 24, textureOf("Res/interface/kursor.png"), 1, 1, 1,
               1, 50);
 }
