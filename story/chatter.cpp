@@ -43,31 +43,30 @@ static const int hintAnchorX[NPC_SLOTS] = {0, -24, 44, 32};
 static const int hintAnchorY[NPC_SLOTS] = {40, 76, 24, 24};
 
 static const int LINES_PER_SLOT = 5;
-// English, Russian; the trailing blanks and the Latin c at the start of some
-// Russian lines are part of the texts.
+// English, Russian; the trailing blanks are part of the texts.
 static const char* const npcLines[NPC_SLOTS][LINES_PER_SLOT][2] = {
     {
-        {"fa-la-mi, mi-do-la...let's try another chords.", "фа-ля-ми, ми-до-ля...попробуем другие аккорды."},
-        {"no, i don't sell my lute...how much do you offering?", "нет, я не продаю свою лютню... а сколько ты предлагаешь? "},
-        {"(singing)i-am-too busy to talk with you. ", "(напевает) cлишком за-ня-таааа, чтобы го-во-риииить..."},
-        {"(singing) warrior running through the darkness. run, run away, run, run away.", "(напевает) воин бегущий во мрак. беги, беги, бегиии."},
+        {"fa-la-mi, mi-do-la...let's try other chords.", "фа-ля-ми, ми-до-ля...попробуем другие аккорды."},
+        {"no, i don't sell my lute...how much are you offering?", "нет, я не продаю свою лютню... а сколько ты предлагаешь? "},
+        {"(singing)i-am-too busy to talk with you. ", "(напевает) слишком за-ня-таааа, чтобы го-во-риииить..."},
+        {"(singing) a warrior running through the darkness. run, run away, run, run away.", "(напевает) воин бегущий во мрак. беги, беги, бегиии."},
     },
     {
-        {"i don't care that you are hero - no discount!", "герой, не герой - за заточку беру со всех одинаково!"},
-        {"long time ago, i was working at court of king himself - i was harvesting apples", "когда-то я работал при дворе самого короля...собирал яблоки..."},
-        {"license, huh? grey hair and experiense - that's my license!", "лицензия? ха! cедина и опыт - моя лицензия."},
-        {"oh, my back... not fun being old", "эх, моя спина... "},
+        {"i don't care that you are a hero - no discount!", "герой, не герой - за заточку беру со всех одинаково!"},
+        {"long ago i worked at the court of the king himself - i was picking apples", "когда-то я работал при дворе самого короля...собирал яблоки..."},
+        {"license, huh? grey hair and experience - that's my license!", "лицензия? ха! седина и опыт - моя лицензия."},
+        {"oh, my back... it's no fun being old", "эх, моя спина... "},
     },
     {
-        {"great, a costumer!", "о, покупатель!"},
+        {"great, a customer!", "о, покупатель!"},
         {"your gold - my goods.", "твои деньги - мой товар."},
-        {"special goods for special costumers.", "особые товары для особого покупателя."},
-        {"blades, armor, potions, secrets, hopes...just name you price!", "мечи, доспехи, зелья, секреты, дурманы...все продается, все можно купить!"},
-        {"you won't get a discount, because sale today!", "cкидку не предлагаю - сегодня и так распродажа! "},
+        {"special goods for special customers.", "особые товары для особого покупателя."},
+        {"blades, armor, potions, secrets, hopes...just name your price!", "мечи, доспехи, зелья, секреты, дурманы...все продается, все можно купить!"},
+        {"you won't get a discount, there's a sale today!", "скидку не предлагаю - сегодня и так распродажа! "},
     },
     {
         {"i got a job for you.", "для тебя есть работа."},
-        {"i have no goods, but jobs...quite much.", "мой товар - работа, и его у меня много..."},
+        {"i have no goods, but jobs...plenty of them.", "мой товар - работа, и его у меня много..."},
     },
 };
 

@@ -207,9 +207,11 @@ void loadItems() {
             bagTag[bag][k] = readGameLine(f);
             readGameLine(f);  // the texture handle of the run that wrote the file
             bagRarity[bag][k] = readInt(f);
-            int i = findItemByName(bagName[bag][k]);
-            // a name of the other language (or of no item) has no icon
+            int i = findSavedItemByName(bagName[bag][k]);
+            // a name of the other language (or of no item) has no icon; a
+            // name spelt as an earlier version did takes today's spelling
             bagTexture[bag][k] = i >= 0 ? itemTexture[i] : 0;
+            if (i >= 0) bagName[bag][k] = itemName[i];
         }
     }
     std::fclose(f);

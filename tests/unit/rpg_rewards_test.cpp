@@ -29,8 +29,8 @@ protected:
 };
 
 TEST_F(RpgRewardsTest, LootAcceptanceWeighsLevelRarityAndTheGate) {
-    // catalog: 3 ring of klirik L1 rare, 4 thief's ring L3 common,
-    // 16 squeak sword L3 rare, 17 sword of the guard L4 common, 12 big russian mail L15 rare
+    // catalog: 3 ring of the cleric L1 rare, 4 thief's ring L3 common,
+    // 16 squire's sword L3 rare, 17 sword of the guard L4 common, 12 big russian mail L15 rare
     struct Case {
         const char* what;
         int item, roll, level, gate;
@@ -90,9 +90,9 @@ TEST_F(RpgRewardsTest, RollsAtLevelOneStayInTheirRangesAndAreAllCredited) {
     EXPECT_EQ(*experiences.begin(), 3);
     EXPECT_EQ(*experiences.rbegin(), 12);
     EXPECT_EQ(experiences.size(), 10u);
-    EXPECT_TRUE(items.count("hilling potion"));
+    EXPECT_TRUE(items.count("healing potion"));
     EXPECT_TRUE(items.count("thief's ring")) << "a common item two levels up passes the chests' gate";
-    EXPECT_FALSE(items.count("squeak sword")) << "a rare item above the level is never accepted";
+    EXPECT_FALSE(items.count("squire's sword")) << "a rare item above the level is never accepted";
     EXPECT_FLOAT_EQ(pendingExperience, announcedExperience);
 }
 

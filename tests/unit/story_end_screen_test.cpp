@@ -52,8 +52,10 @@ TEST_F(StoryEndScreenTest, Timeline) {
     };
     const Case cases[] = {
         {1, false, 0, -999},   {239, false, 0, -999}, {240, true, 4, 0},  // "end?"
-        {480, true, 4, 0},     {481, true, -1, 72},                       // the four lines of the closing message
-        {1200, true, -1, 72},  {1201, true, -1, 0},                       // the first credit page
+        // the four sentences of the closing message, the first two broken in
+        // two: six lines 33 apart
+        {480, true, 4, 0},     {481, true, -1, 165},
+        {1200, true, -1, 165}, {1201, true, -1, 0},                       // the first credit page
         {2100, true, -1, 0},                                              // the last
         {2101, true, -1, -96},                                            // the thanks
         {2700, true, -1, 88},  {2701, true, -1, 0},                       // the closing line
@@ -132,12 +134,12 @@ TEST_F(StoryEndScreenTest, ClosingMessageInBothLanguages) {
     runTo(600);
     std::vector<RecordedPrimitive> first = glyphsAt(2360);
     ASSERT_FALSE(first.empty());
-    EXPECT_DOUBLE_EQ(first[0].vertices[0].x, 5000 + 64 + 18) << "left-aligned at 64; the z of zedera is a gap";
+    EXPECT_DOUBLE_EQ(first[0].vertices[0].x, 5000 + 64) << "left-aligned at 64, from the z of zedera";
     EXPECT_EQ(first[0].texture, fontEnglish);
     language = "russian";
     resetGlRecord();
     stepEndSequence(true, 0);
-    std::vector<RecordedPrimitive> last = glyphsAt(2360 + 72);
+    std::vector<RecordedPrimitive> last = glyphsAt(2360 + 165);  // the sixth line
     EXPECT_EQ(static_cast<int>(last.size()), drawableGlyphs(cp1251("спасибо, что поддержали нас!)")));
 }
 

@@ -274,13 +274,13 @@ TEST_F(TownChatterTest, TheWindowOpenedLastIsTheOneShown) {
 TEST_F(TownChatterTest, TheTrickyLinesKeepTheirBytes) {
     struct Case {
         int slot, line;
-        const char* russian;  // UTF-8; the c of "cлишком", "cедина", "cкидку" is Latin
+        const char* russian;  // UTF-8
     } cases[] = {
         {1, 1, "нет, я не продаю свою лютню... а сколько ты предлагаешь? "},
-        {1, 2, "(напевает) \x63лишком за-ня-таааа, чтобы го-во-риииить..."},
-        {2, 2, "лицензия? ха! \x63едина и опыт - моя лицензия."},
+        {1, 2, "(напевает) слишком за-ня-таааа, чтобы го-во-риииить..."},
+        {2, 2, "лицензия? ха! седина и опыт - моя лицензия."},
         {2, 3, "эх, моя спина... "},
-        {3, 4, "\x63кидку не предлагаю - сегодня и так распродажа! "},
+        {3, 4, "скидку не предлагаю - сегодня и так распродажа! "},
     };
     language = "russian";
     for (const Case& c : cases) EXPECT_STREQ(chatterText(c.slot, c.line), cp1251(c.russian)) << c.slot << c.line;

@@ -45,11 +45,11 @@ TEST_F(TownShopTest, PricesGrowWithLevelAndRarity) {
     } cases[] = {
         {"wooden sword", 25, 44},        // common, level 1
         {"cape", 25, 44},                // common, level 1
-        {"ring of klirik", 100, 176},    // rare, level 1
+        {"ring of the cleric", 100, 176},    // rare, level 1
         {"super stick", 100, 176},       // rare, level 1
         {"sword of speed", 6250, 7200},  // legendary, level 5
         {"vampire sword", 2800, 3104},   // mythical, level 7
-        {"hilling potion", 0, 19},       // level 0
+        {"healing potion", 0, 19},       // level 0
     };
     for (const Case& c : cases) {
         int i = findItemByName(c.item);
@@ -207,8 +207,8 @@ TEST_F(TownShopTest, TheNoticeWaitsForTheBarsThenCountsDown) {
     for (int k = 0; k < 120; ++k) drawPurchaseNotice();
     EXPECT_EQ(boughtNoticeFrames, 0);
     EXPECT_FALSE(letterboxWantedByTown());
-    // "вы купили - cape": the glyphs of the Russian words, the dash and the name
-    std::string text = std::string(cp1251("вы купили - ")) + "cape";
+    // "you bought - cape": the glyphs of the words, the dash and the name
+    std::string text = "you bought - cape";
     size_t perFrame = 0;
     for (unsigned char b : text) perFrame += b != ' ';
     EXPECT_EQ(glRecord.primitives.size(), 120 * perFrame);
