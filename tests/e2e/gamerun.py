@@ -60,7 +60,7 @@ class GameDir:
         shutil.rmtree(self.path, ignore_errors=True)
 
 
-def run_game(workdir, args, display, timeout=900, audio="null", env_extra=None):
+def run_game(workdir, args, display, timeout=900, audio="null", env_extra=None, game=None):
     # the suites run side by side, one game per core: the software renderer
     # would otherwise start a thread per core in every game, and under full
     # load a long demo can run for many minutes; ctest's own limit still holds
@@ -71,7 +71,7 @@ def run_game(workdir, args, display, timeout=900, audio="null", env_extra=None):
     env.setdefault("LP_NUM_THREADS", "2")
     if env_extra:
         env.update(env_extra)
-    return subprocess.run([os.path.abspath(GAME)] + list(args), cwd=workdir, env=env, timeout=timeout,
+    return subprocess.run([os.path.abspath(game or GAME)] + list(args), cwd=workdir, env=env, timeout=timeout,
                           stdout=subprocess.PIPE, stderr=subprocess.PIPE, stdin=subprocess.DEVNULL)
 
 
