@@ -264,6 +264,7 @@ def soak(frames, seed):
             fail("the game ended at frame %d\n%s" % (game.frame, err.read()[-6000:]))
         # leave through the menu's exit, which saves
         player.to_main_page()
+        menu = {k: v for k, v in game.state.items() if k.endswith("Open") or k in ("gameScreen", "storyFadeOut")}
         game.click(EXIT, 4)
         game.run(12)
         game.proc.stdin.close()
@@ -274,7 +275,7 @@ def soak(frames, seed):
         if report or status != 0:
             fail("soak: status %d after frame %d\n%s" % (status, game.frame, (report or text)[-6000:]))
         if not os.path.exists(d.file("res/save_item.vmrs")):
-            fail("soak: the exit did not save")
+            fail("soak: the exit did not save; before the click: %s" % menu)
         print("soak: %d frames, seed %d, locations %s, %.0f s" % (game.frame, seed, " ".join(map(str, player.visits)),
                                                                  time.time() - began))
     finally:
