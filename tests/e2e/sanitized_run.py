@@ -15,6 +15,7 @@ import argparse
 import json
 import os
 import random
+import signal
 import subprocess
 import sys
 import tempfile
@@ -31,6 +32,7 @@ STORY = (1130, 64)           # main menu buttons on a 1280 x 720 window
 EXIT = (1130, 304)
 INVENTORY = (1178, 420)
 CHARACTER_MENU = (750, 68)   # the character screen's way back
+SETTINGS_BACK = (1130, 544)
 HERO_CONTINUE = (640, 592)
 MAP_ORIGIN = (80, -4)
 # the location map's points 1..8 (8 is the city): the boxes' centres
@@ -188,6 +190,9 @@ class RandomPlayer:
             self.game.key(1, "esc", True)
             self.game.key(3, "esc", False)
             return self.game.run(10)
+        if s["settingsOpen"]:
+            self.game.click(SETTINGS_BACK)
+            return self.game.run(6)
         if s["gameScreen"] == 4:
             for _ in range(self.rng.randrange(4)):
                 self.game.click((self.rng.randrange(1280), self.rng.randrange(720)))
@@ -197,12 +202,7 @@ class RandomPlayer:
         if s["storySceneOpen"]:
             self.game.key(30, "esc", True)
             self.game.key(31, "esc", False)
-            state = self.game.run(34)
-            if state and state["gameScreen"] == 3:
-                self.entered = self.game.frame
-                self.visits.append(self.location)
-                self.menu_steps = 0
-            return state
+            return self.game.run(34)
         if s["locationMapOpen"]:
             self.location = self.location % 8 + 1
             self.game.click(POINTS[self.location])
@@ -226,6 +226,9 @@ class RandomPlayer:
             elif s["gameScreen"] == 4:
                 self.game.click(CHARACTER_MENU)
                 self.game.run(6)
+            elif s["settingsOpen"]:
+                self.game.click(SETTINGS_BACK)
+                self.game.run(6)
             elif s["heroPageOpen"]:
                 self.game.click(HERO_CONTINUE)
                 self.game.run(6)
@@ -239,7 +242,13 @@ class RandomPlayer:
     def step(self):
         if self.game.state["gameScreen"] == 3:
             return self.play_step()
-        return self.menu_step()
+        state = self.menu_step()
+        # a story scene, or for the city the map itself, leads into the level
+        if state and state["gameScreen"] == 3:
+            self.entered = self.game.frame
+            self.visits.append(self.location)
+            self.menu_steps = 0
+        return state
 
 
 def write_open_map(res):
@@ -275,7 +284,7 @@ def soak(frames, seed):
         if report or status != 0:
             fail("soak: status %d after frame %d\n%s" % (status, game.frame, (report or text)[-6000:]))
         if not os.path.exists(d.file("res/save_item.vmrs")):
-            fail("soak: the exit did not save; before the click: %s" % menu)
+            fail("soak: the exit did not save after frame %d; before the click: %s" % (game.frame, menu))
         print("soak: %d frames, seed %d, locations %s, %.0f s" % (game.frame, seed, " ".join(map(str, player.visits)),
                                                                  time.time() - began))
     finally:
@@ -288,6 +297,8 @@ def soak(frames, seed):
 
 
 def main():
+    # a test driver's time limit ends the game and its X server too
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     if not SANITIZED_GAME or not os.path.exists(SANITIZED_GAME):
         fail("VELMORA_SANITIZED_GAME names no game")
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
