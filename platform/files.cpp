@@ -49,7 +49,7 @@ bool writeFileDurably(const char* path, const std::string& data) {
     }
     if (ok) ok = allowed(FILE_SYNC, path) && fsync(fd) == 0;
     int saved = errno;
-    // the descriptor is released whatever the hook says; only the result is its
+    // a refused close still releases the descriptor; only the result says no
     bool closeAllowed = allowed(FILE_CLOSE, path);
     if (close(fd) != 0 || !closeAllowed) {
         if (ok) saved = errno;

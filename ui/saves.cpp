@@ -140,7 +140,6 @@ bool writeSaveSet() {
 
 int readInt(std::FILE* f) { return std::atoi(readGameLine(f).c_str()); }
 
-
 }  // namespace
 
 std::string experienceText(float experience) {

@@ -101,6 +101,7 @@ class Steered:
                                      stderr=stderr, text=True, bufsize=1)
         self.frame = 1
         self.pending = []
+        self.sent = []
         self.state = self.read()
 
     def read(self):
@@ -123,6 +124,7 @@ class Steered:
     def run(self, frames):
         for line in self.pending:
             self.proc.stdin.write(line + "\n")
+        self.sent = (self.sent + self.pending)[-100:]
         self.pending = []
         self.frame += frames
         self.proc.stdin.write("run %d\n" % self.frame)
@@ -269,8 +271,10 @@ def soak(frames, seed):
         while game.state is not None and game.frame < frames:
             player.step()
         if game.state is None:
+            status = game.proc.wait(timeout=120)
             err.seek(0)
-            fail("the game ended at frame %d\n%s" % (game.frame, err.read()[-6000:]))
+            fail("the game ended with status %d by frame %d; its last input:\n%s\n%s" % (
+                status, game.frame, "\n".join(game.sent[-30:]), err.read()[-6000:]))
         # leave through the menu's exit, which saves
         player.to_main_page()
         menu = {k: v for k, v in game.state.items() if k.endswith("Open") or k in ("gameScreen", "storyFadeOut")}
