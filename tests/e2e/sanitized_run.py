@@ -4,7 +4,7 @@
     sanitized_run.py demo NAME        replay one committed demo; no report, and
                                       the same snapshots as the reference game
     sanitized_run.py drawn            a short demo drawn for real, not no-op
-    sanitized_run.py soak [--frames N] [--seed S]
+    sanitized_run.py soak [--frames N] [--seed S] [--segment N]
                                       a random player through the locations
 
 VELMORA_SANITIZED_GAME names the checked executable, VELMORA_GAME_DIR the
@@ -259,43 +259,67 @@ def write_open_map(res):
         f.write("1\n" * 8)
 
 
-def soak(frames, seed):
+def play_segment(game, player, frames, err):
+    """Plays one run of the game for about `frames` frames and leaves it
+    through the menu's exit, which saves for the next run."""
+    while game.state is not None and game.frame < frames:
+        player.step()
+    if game.state is None:
+        status = game.proc.wait(timeout=120)
+        err.seek(0)
+        fail("the game ended with status %d by frame %d; its last input:\n%s\n%s" % (
+            status, game.frame, "\n".join(game.sent[-30:]), err.read()[-6000:]))
+    player.to_main_page()
+    menu = {k: v for k, v in game.state.items() if k.endswith("Open") or k in ("gameScreen", "storyFadeOut")}
+    game.click(EXIT, 4)
+    game.run(12)
+    game.proc.stdin.close()
+    status = game.proc.wait(timeout=120)
+    err.seek(0)
+    text = err.read()
+    report = sanitizer_report(text.encode())
+    if report or status != 0:
+        fail("soak: status %d after frame %d\n%s" % (status, game.frame, (report or text)[-6000:]))
+    if game.state is not None:
+        fail("soak: the exit did not end the game after frame %d; before the click: %s" % (game.frame, menu))
+    return game.frame
+
+
+def soak(frames, seed, segment):
+    """Mesa's no-op driver keeps what is drawn through it (about 250 kB a
+    frame of play; drawn for real the game's memory stays flat), so a long
+    soak is played as runs of `segment` frames, each starting from the save
+    the one before left."""
     x = Xserver()
     d = GameDir()
     write_open_map(d.file("res"))
-    err = open(d.file("stderr.txt"), "w+")
     began = time.time()
-    game = Steered(SANITIZED_GAME, x.display, d.path, seed, err)
-    player = RandomPlayer(game, random.Random(seed), stay=max(600, min(2500, frames // 8)))
+    rng = random.Random(seed)
+    player = None
+    played = 0
+    runs = 0
     try:
-        while game.state is not None and game.frame < frames:
-            player.step()
-        if game.state is None:
-            status = game.proc.wait(timeout=120)
-            err.seek(0)
-            fail("the game ended with status %d by frame %d; its last input:\n%s\n%s" % (
-                status, game.frame, "\n".join(game.sent[-30:]), err.read()[-6000:]))
-        # leave through the menu's exit, which saves
-        player.to_main_page()
-        menu = {k: v for k, v in game.state.items() if k.endswith("Open") or k in ("gameScreen", "storyFadeOut")}
-        game.click(EXIT, 4)
-        game.run(12)
-        game.proc.stdin.close()
-        status = game.proc.wait(timeout=120)
-        err.seek(0)
-        text = err.read()
-        report = sanitizer_report(text.encode())
-        if report or status != 0:
-            fail("soak: status %d after frame %d\n%s" % (status, game.frame, (report or text)[-6000:]))
-        if not os.path.exists(d.file("res/save_item.vmrs")):
-            fail("soak: the exit did not save after frame %d; before the click: %s" % (game.frame, menu))
-        print("soak: %d frames, seed %d, locations %s, %.0f s" % (game.frame, seed, " ".join(map(str, player.visits)),
-                                                                 time.time() - began))
+        while played < frames:
+            length = min(segment, frames - played)
+            with open(d.file("stderr.txt"), "w+") as err:
+                game = Steered(SANITIZED_GAME, x.display, d.path, seed + runs, err)
+                try:
+                    if player is None:
+                        player = RandomPlayer(game, rng, stay=max(600, min(2500, frames // 8)))
+                    else:
+                        player.game, player.location, player.entered, player.held = game, 1, 1, set()
+                        player.visits.append(1)
+                    played += play_segment(game, player, length, err)
+                finally:
+                    if game.proc.poll() is None:
+                        game.proc.kill()
+                        game.proc.wait()
+            runs += 1
+            if not os.path.exists(d.file("res/save_item.vmrs")):
+                fail("soak: the exit did not save")
+        print("soak: %d frames in %d runs, seed %d, locations %s, %.0f s" % (
+            played, runs, seed, " ".join(map(str, player.visits)), time.time() - began))
     finally:
-        if game.proc.poll() is None:
-            game.proc.kill()
-            game.proc.wait()
-        err.close()
         d.close()
         x.close()
 
@@ -312,13 +336,14 @@ def main():
     s = sub.add_parser("soak")
     s.add_argument("--frames", type=int, default=int(os.environ.get("VELMORA_SOAK_FRAMES", "4000")))
     s.add_argument("--seed", type=int, default=1)
+    s.add_argument("--segment", type=int, default=10000, help="frames of one run of the game")
     args = ap.parse_args()
     if args.what == "demo":
         check_demo(args.name)
     elif args.what == "drawn":
         check_drawn()
     else:
-        soak(args.frames, args.seed)
+        soak(args.frames, args.seed, args.segment)
 
 
 if __name__ == "__main__":
