@@ -305,9 +305,10 @@ def soak(frames, seed, segment):
                 game = Steered(SANITIZED_GAME, x.display, d.path, seed + runs, err)
                 try:
                     if player is None:
-                        player = RandomPlayer(game, rng, stay=max(600, min(2500, frames // 8)))
+                        player = RandomPlayer(game, rng, stay=max(600, min(2500, min(frames, segment) // 10)))
                     else:
-                        player.game, player.location, player.entered, player.held = game, 1, 1, set()
+                        # each start is in location 1; the map goes on where the last run left off
+                        player.game, player.entered, player.held = game, 1, set()
                         player.visits.append(1)
                     played += play_segment(game, player, length, err)
                 finally:
@@ -334,7 +335,7 @@ def main():
     sub.add_parser("demo").add_argument("name")
     sub.add_parser("drawn")
     s = sub.add_parser("soak")
-    s.add_argument("--frames", type=int, default=int(os.environ.get("VELMORA_SOAK_FRAMES", "4000")))
+    s.add_argument("--frames", type=int, default=int(os.environ.get("VELMORA_SOAK_FRAMES", "6000")))
     s.add_argument("--seed", type=int, default=1)
     s.add_argument("--segment", type=int, default=10000, help="frames of one run of the game")
     args = ap.parse_args()
