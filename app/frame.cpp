@@ -9,6 +9,7 @@
 #include "app/timing.h"
 #include "platform/window.h"
 #include "render/draw.h"
+#include "ui/save_notice.h"
 #include "world/camera.h"
 
 int gameScreen = SCREEN_SPLASH;
@@ -140,6 +141,7 @@ void runFrame() {
     startRequestedEffectSounds();
     updateMusic();
     resetModelview();
+    drawSaveNotice();
     advanceFrameCounter();
     harnessBeforeSwap();
     windowSwapBuffers();
