@@ -15,6 +15,7 @@
 #include "app/snapshot.h"
 #include "app/subsystems.h"
 #include "app/timing.h"
+#include "platform/gamepad.h"
 #include "platform/screenshot.h"
 #include "platform/system.h"
 
@@ -138,6 +139,18 @@ int parseDemoLine(const char* line, DemoEvent* e) {
     } else if (!std::strcmp(kind, "joystick")) {
         e->type = 4;
         return std::sscanf(rest, " %d %d %d %d", &e->a, &e->b, &e->c, &e->d) == 4 ? 1 : -1;
+    } else if (!std::strcmp(kind, "pad")) {
+        // SDL's own names: "12 pad a down", "40 padaxis leftx -32768"
+        char name[32];
+        e->type = 5;
+        if (std::sscanf(rest, " %31s %7s", name, state) != 2 || (e->a = padButtonFromName(name)) < 0) return -1;
+    } else if (!std::strcmp(kind, "padaxis")) {
+        char name[32], extra;
+        e->type = 6;
+        if (std::sscanf(rest, " %31s %d %c", name, &e->b, &extra) != 2 || (e->a = padAxisFromName(name)) < 0 ||
+            e->b < -32768 || e->b > 32767)
+            return -1;
+        return 1;
     } else {
         return -1;
     }
@@ -164,6 +177,12 @@ void deliverDemoEvent(const DemoEvent& e) {
             break;
         case 4:
             onJoystick(static_cast<unsigned>(e.a), e.b, e.c, e.d);
+            break;
+        case 5:
+            padVirtualButton(e.a, e.down);
+            break;
+        case 6:
+            padVirtualAxis(e.a, e.b);
             break;
     }
 }
@@ -263,14 +282,25 @@ void harnessJoystick(unsigned int buttons, int x, int y, int z) {
 }
 
 void harnessBeforeFrame() {
-    if (inputPoll) inputPoll();
     int frame = framesDone + 1;
     while (demoNext < demoEvents.size() && demoEvents[demoNext].frame <= frame) deliverDemoEvent(demoEvents[demoNext++]);
+    // the pad is read after the demo has set its virtual one
+    if (inputPoll) inputPoll();
     if (frame == 1 && startLocation > 0) {
         locationIndex = startLocation;
         startLocationFromScene();
     }
     workStart = platformCounter();
+}
+
+bool harnessDemoActive() { return demoActive; }
+
+void harnessPadButton(int button, bool down) {
+    if (!demoActive) record("pad %s %s", padButtonName(button), down ? "down" : "up");
+}
+
+void harnessPadAxis(int axis, int value) {
+    if (!demoActive) record("padaxis %s %d", padAxisName(axis), value);
 }
 
 void harnessBeforeSwap() {

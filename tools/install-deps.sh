@@ -4,7 +4,7 @@
 set -e
 PACKAGES="build-essential cmake pkg-config python3 freeglut3-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri \
 libsoil-dev libopenal-dev libmpg123-dev libpng-dev libmp3lame-dev libx11-dev \
-libgtest-dev libbenchmark-dev xvfb xauth xdotool"
+libsdl2-dev libgtest-dev libbenchmark-dev xvfb xauth xdotool"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -16,6 +16,7 @@
 #include "rpg/inventory.h"
 #include "rpg/location_map.h"
 #include "story/scene.h"
+#include "ui/controls.h"
 #include "ui/saves.h"
 #include "ui/settings.h"
 #include "world/map_objects.h"
@@ -25,14 +26,8 @@ float buttonPulse[MENU_BUTTON_IDS];
 bool buttonPulseFalling[MENU_BUTTON_IDS];
 void (*endProcess)(int status) = std::exit;
 
-namespace {
-
-const int BUTTON_STORY = 1, BUTTON_ARENA = 2, BUTTON_SETTINGS = 3, BUTTON_EXIT = 4;
-const int BUTTON_PARTICLES = 5, BUTTON_BLOOD = 6, BUTTON_LANGUAGE = 7, BUTTON_WINDOW = 8, BUTTON_RESOLUTION = 9,
-          BUTTON_VOLUME = 10, BUTTON_BACK = 11;
-
 // Draws button k with its label and runs its hover; true when it is clicked.
-bool runButton(int k, int id, const char* label, bool settingsPage) {
+bool runMenuButton(int k, int id, const char* label, bool settingsPage) {
     drawImage(static_cast<int>(screenWidth - 292), 28 + 80 * k, 284, 72, textureOf("Res/menu/menu_button.png"), 1, 1, 1,
               1, 50);
     int labelX = static_cast<int>(screenWidth - 150);
@@ -61,6 +56,12 @@ bool runButton(int k, int id, const char* label, bool settingsPage) {
     drawTextCentered(labelX, static_cast<int>(52 + 80 * k - (3 + 8 * p) / 2), 3 + p, label, 1, 1, 1, 1);
     return mouseClick == 1;
 }
+
+namespace {
+
+const int BUTTON_STORY = 1, BUTTON_ARENA = 2, BUTTON_SETTINGS = 3, BUTTON_EXIT = 4;
+const int BUTTON_PARTICLES = 5, BUTTON_BLOOD = 6, BUTTON_LANGUAGE = 7, BUTTON_WINDOW = 8, BUTTON_RESOLUTION = 9,
+          BUTTON_VOLUME = 10, BUTTON_BACK = 11, BUTTON_CONTROLS = 12;
 
 void startStory() {
     storyFadeOut = true;
@@ -161,35 +162,36 @@ void runMainPage() {
     }
     // the story screens cover the page; its buttons only pulse under them
     bool idle = !subScreenOpen();
-    if (runButton(0, BUTTON_STORY, pickText("story", cp1251("истории")), false) && idle) startStory();
-    runButton(1, BUTTON_ARENA, pickText("arena(soon)", cp1251("арена(скоро)")), false);
-    if (runButton(2, BUTTON_SETTINGS, pickText("settings", cp1251("настройки")), false) && idle) settingsOpen = true;
-    if (runButton(3, BUTTON_EXIT, pickText("exit", cp1251("выход")), false) && idle) saveAndQuit();
+    if (runMenuButton(0, BUTTON_STORY, pickText("story", cp1251("истории")), false) && idle) startStory();
+    runMenuButton(1, BUTTON_ARENA, pickText("arena(soon)", cp1251("арена(скоро)")), false);
+    if (runMenuButton(2, BUTTON_SETTINGS, pickText("settings", cp1251("настройки")), false) && idle) settingsOpen = true;
+    if (runMenuButton(3, BUTTON_EXIT, pickText("exit", cp1251("выход")), false) && idle) saveAndQuit();
     runStoryFade();
 }
 
 void runSettingsPage() {
-    if (runButton(0, BUTTON_PARTICLES,
+    if (runMenuButton(0, BUTTON_PARTICLES,
                   particlesEnabled ? pickText("particle on", cp1251("частицы вкл"))
                                    : pickText("particle off", cp1251("частицы выкл")),
                   true))
         particlesEnabled = !particlesEnabled;
-    if (runButton(
+    if (runMenuButton(
             1, BUTTON_BLOOD,
             bloodEnabled ? pickText("blood on", cp1251("кровь вкл")) : pickText("blood off", cp1251("кровь выкл")),
             true))
         bloodEnabled = !bloodEnabled;
     // the language button names the current language in that language
-    if (runButton(2, BUTTON_LANGUAGE, isEnglish() ? "english" : cp1251("русский"), true))
+    if (runMenuButton(2, BUTTON_LANGUAGE, isEnglish() ? "english" : cp1251("русский"), true))
         language = isEnglish() ? "russian" : "english";
-    if (runButton(3, BUTTON_WINDOW,
+    if (runMenuButton(3, BUTTON_WINDOW,
                   fullscreenEnabled ? pickText("fullscreen", cp1251("полный экран"))
                                     : pickText("windowed", cp1251("оконный режим")),
                   true))
         fullscreenEnabled = !fullscreenEnabled;
-    if (runButton(4, BUTTON_RESOLUTION, resolutionLabel().c_str(), true)) nextResolution();
-    if (runButton(5, BUTTON_VOLUME, volumeLabel().c_str(), true)) nextVolume();
-    if (runButton(6, BUTTON_BACK, pickText("back", cp1251("назад")), true)) leaveSettingsPage();
+    if (runMenuButton(4, BUTTON_RESOLUTION, resolutionLabel().c_str(), true)) nextResolution();
+    if (runMenuButton(5, BUTTON_VOLUME, volumeLabel().c_str(), true)) nextVolume();
+    if (runMenuButton(6, BUTTON_BACK, pickText("back", cp1251("назад")), true) || pressedBack) leaveSettingsPage();
+    if (runMenuButton(7, BUTTON_CONTROLS, pickText("controls", cp1251("управление")), true)) openControlsPage();
 }
 
 void runStoryFade() {
@@ -204,7 +206,7 @@ void runStoryFade() {
 
 void runHeroPage() {
     float w = screenWidth, h = screenHeight;
-    if (heldEsc) {
+    if (heldEsc || pressedBack) {
         storyFadeOut = heroPageOpen = locationMapOpen = storySceneOpen = false;
         sceneTimer = 0;
     }
@@ -222,6 +224,7 @@ void runHeroPage() {
         drawImage(48, 48, 328, 380, textureOf("Res/animation/tutorial_eng.png"), 1, 1, 1, 1, 50);
     else
         drawImage(48, 48, 328, 358, textureOf("Res/animation/tutorial_rus.png"), 1, 1, 1, 1, 50);
+    drawControlsCards();
 
     int x = static_cast<int>(0.5f * w - 64), y = static_cast<int>(h - 192);
     drawImage(x, y, 128, 128, textureOf("Res/menu/herolist/CharacterList_4.png"), 1, 1, 1, 1, 50);
@@ -238,7 +241,9 @@ void runHeroPage() {
 
 void runMenuScreen() {
     drawMenuBackground();
-    if (settingsOpen)
+    if (settingsOpen && controlsPageOpen)
+        runControlsPage();
+    else if (settingsOpen)
         runSettingsPage();
     else
         runMainPage();
