@@ -155,6 +155,8 @@ void dumpPadState(JsonWriter& j) {
     jsonText(j, "padName", padName());
     jsonInt(j, "padCount", now.count);
     jsonBool(j, "padCursorMode", cursorMode);
+    jsonFloat(j, "mouseX", mouseX);
+    jsonFloat(j, "mouseY", mouseY);
     jsonBeginObject(j, "bindings");
     for (int a = 0; a < ACTION_COUNT; ++a) jsonText(j, actionId(a), keyName(actionKeys[a]).c_str());
     jsonEndObject(j);
