@@ -32,6 +32,9 @@ int lastFrame;  // 0: run forever
 bool timedemo;
 int startLocation;
 std::vector<FrameAction> shots, dumps;
+// Jumps of the current music to a number of sample frames before its end, so
+// a test hears a loop seam without waiting out the whole track.
+std::vector<FrameAction> musicSeeks;
 std::vector<DemoEvent> demoEvents;
 size_t demoNext;
 bool demoActive;
@@ -209,6 +212,9 @@ bool harnessParse(int argc, char** argv) {
             ++i;
         } else if (opt == "--dump" && hasValue && parseFrameAction(argv[i + 1], dumps)) {
             ++i;
+        } else if (opt == "--music-seek" && hasValue && parseFrameAction(argv[i + 1], musicSeeks) &&
+                   parsePositive(musicSeeks.back().path.c_str(), &n) && n >= 0) {
+            ++i;
         } else if (opt == "--demo" && hasValue) {
             if (!loadDemo(argv[i + 1])) {
                 std::fprintf(stderr, "velmora: cannot read demo file %s\n", argv[i + 1]);
@@ -284,6 +290,8 @@ void harnessJoystick(unsigned int buttons, int x, int y, int z) {
 void harnessBeforeFrame() {
     int frame = framesDone + 1;
     while (demoNext < demoEvents.size() && demoEvents[demoNext].frame <= frame) deliverDemoEvent(demoEvents[demoNext++]);
+    for (const FrameAction& m : musicSeeks)
+        if (m.frame == frame) audioSetPosition(musicCurrent, audioGetLength(musicCurrent) - std::atoi(m.path.c_str()));
     // the pad is read after the demo has set its virtual one
     if (inputPoll) inputPoll();
     if (frame == 1 && startLocation > 0) {
