@@ -118,6 +118,14 @@ bool padVirtualButton(int button, bool down) {
     return SDL_JoystickSetVirtualButton(virtualJoystick, button, down ? SDL_PRESSED : SDL_RELEASED) == 0;
 }
 
+void padVirtualDetach() {
+    if (!virtualJoystick) return;
+    SDL_JoystickClose(virtualJoystick);
+    virtualJoystick = nullptr;
+    SDL_JoystickDetachVirtual(virtualIndex);
+    virtualIndex = -1;
+}
+
 bool padVirtualAxis(int axis, int value) {
     if (axis < 0 || axis >= PAD_AXIS_COUNT || !attachVirtual()) return false;
     if (value < -32768) value = -32768;

@@ -44,6 +44,8 @@ const char* padName();
 // and padPoll then opens it like any other pad. False when it cannot exist.
 bool padVirtualButton(int button, bool down);
 bool padVirtualAxis(int axis, int value);
+// Pulls the virtual pad out again, as a player unplugs one.
+void padVirtualDetach();
 
 // A trigger reads 0..32767 but the virtual pad's axis runs the full
 // -32768..32767 from released to pressed; this gives the value a demo line

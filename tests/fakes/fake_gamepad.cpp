@@ -28,6 +28,8 @@ bool padVirtualButton(int button, bool down) {
     return true;
 }
 
+void padVirtualDetach() { fakePad.count = 0; }
+
 bool padVirtualAxis(int axis, int value) {
     if (axis < 0 || axis >= PAD_AXIS_COUNT) return false;
     fakePad.count = 1;

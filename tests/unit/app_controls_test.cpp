@@ -306,6 +306,17 @@ TEST_F(ControlsTest, AButtonHeldFromAMenuIntoPlayWaitsToBeLetGo) {
     EXPECT_TRUE(heldW);
 }
 
+TEST_F(ControlsTest, APadPulledOutLetsGoOfWhatItHeld) {
+    press(PAD_DPRIGHT, true);
+    press(PAD_LEFTSHOULDER, true);
+    onKeyDown('k', 0, 0);
+    fakePadReset();  // no pad: nothing held, nothing open
+    pollPads();
+    EXPECT_FALSE(heldD);
+    EXPECT_TRUE(heldK) << "the key still holds guard";
+    onKeyUp('k', 0, 0);
+}
+
 TEST_F(ControlsTest, WhileAPadIsOpenTheRawJoystickIsNotReadTwice) {
     onJoystick(0, 1000, 0, 0);
     ASSERT_TRUE(joyD);
