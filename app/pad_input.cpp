@@ -75,10 +75,12 @@ bool buttonDown(int b) { return now.buttons[b] && !ignoredUntilUp[b]; }
 bool buttonWentDown(int b) { return buttonDown(b) && !before.buttons[b]; }
 
 void recordChanges() {
+    // the first lines of a pad that came attach the replay's pad on that frame
+    bool came = before.count == 0;
     for (int b = 0; b < PAD_BUTTON_COUNT; ++b)
         if (now.buttons[b] != before.buttons[b]) harnessPadButton(b, now.buttons[b]);
     for (int a = 0; a < PAD_AXIS_COUNT; ++a)
-        if (now.axes[a] != before.axes[a]) harnessPadAxis(a, padAxisDemoValue(a, now.axes[a]));
+        if (came || now.axes[a] != before.axes[a]) harnessPadAxis(a, padAxisDemoValue(a, now.axes[a]));
 }
 
 float stickSpeed(int value) {
@@ -123,7 +125,9 @@ void pollPads() {
     bool pointer = pointerScreenUp();
     if (pointer != cursorMode) {
         cursorMode = pointer;
-        for (int b = 0; b < PAD_BUTTON_COUNT; ++b) ignoredUntilUp[b] = now.buttons[b];
+        // buttons held through the change keep quiet until let go; a pad
+        // that has just come has held nothing yet
+        for (int b = 0; b < PAD_BUTTON_COUNT; ++b) ignoredUntilUp[b] = before.count > 0 && now.buttons[b];
     }
     for (int b = 0; b < PAD_BUTTON_COUNT; ++b)
         if (!now.buttons[b]) ignoredUntilUp[b] = false;
