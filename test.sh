@@ -10,7 +10,7 @@ jobs="$(nproc)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVELMORA_ASSETS=OFF -DVELMORA_SANITIZE=address,undefined >/dev/null
-cmake --build build-sanitize -j"$jobs" --target unit_tests audio_real_tests keyboard_x11_probe
+cmake --build build-sanitize -j"$jobs" --target unit_tests audio_real_tests gamepad_real_tests keyboard_x11_probe
 status=0
 ctest --test-dir build -j"$jobs" --output-on-failure || status=1
 ctest --test-dir build-sanitize -j"$jobs" --output-on-failure || status=1
