@@ -16,7 +16,7 @@ const ActionRow ACTIONS[ACTION_COUNT] = {
     {"drink", &heldR},      {"lookahead", &heldShift}, {"skip", &heldSpace}, {"leave", &heldEsc},
 };
 
-// the design's keys; left Shift is freeglut's special key 112
+// the game's first keys; left Shift is freeglut's special key 112
 constexpr std::array<KeyCode, ACTION_COUNT> DEFAULT_KEYS = {{
     {false, 'a'}, {false, 'd'}, {false, 'w'}, {false, 'j'}, {false, 'l'}, {false, 'k'}, {false, 'u'}, {false, 'i'},
     {false, 'o'}, {false, 'f'}, {false, 'e'}, {false, 'q'}, {false, 'r'}, {true, 112}, {false, ' '}, {false, 27},

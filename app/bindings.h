@@ -1,7 +1,7 @@
 // The game's actions and the key each one is bound to. A key is named by
 // what the Latin layout prints on it, so one binding answers to both cases,
 // to the Cyrillic letter on the same key of the Russian layout and to the
-// key's shifted sign; the design's keys are the defaults.
+// key's shifted sign. The game's first keys are the defaults.
 #pragma once
 #include <array>
 #include <string>

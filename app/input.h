@@ -11,7 +11,7 @@ extern bool hudVisible;
 extern double mouseX, mouseY;
 extern int mouseClick;  // 0 none, 1 left down, 2 left up, 3 right down, 4 right up
 
-// One-frame events beside the design's: the way back out of a menu screen
+// One-frame events beside those above: the way back out of a menu screen
 // (the pad's east button), and the last key typed, for the controls page.
 struct KeyCode;
 extern bool pressedBack;

@@ -229,7 +229,7 @@ void drawCard(int x, bool pad) {
 }  // namespace
 
 void drawControlsCards() {
-    // the keys on the design's card; the pad's layout on its twin across the page
+    // the keys on the tutorial card; the pad's layout on its twin across the page
     drawCard(48, false);
     int padX = static_cast<int>(screenWidth) - 48 - CARD_W;
     drawImage(padX, 48, CARD_W, 380, textureOf("Res/animation/tutorial_pad.png"), 1, 1, 1, 1, 50);

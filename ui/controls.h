@@ -1,6 +1,6 @@
 // The controls page, reached from the settings page: every action with its
 // key; clicking an action and pressing a key rebinds it, "defaults" brings
-// back the design's keys. The keys live in their own small file beside the
+// back the game's first keys. The keys live in their own small file beside the
 // settings.
 #pragma once
 
