@@ -1,9 +1,7 @@
 // Key bindings, the bindings file, and the pad's layout as the game sees it
 // (through the stand-in pad layer).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <string>
@@ -17,6 +15,7 @@
 #include "enemies/enemy.h"
 #include "fakes/fake_gamepad.h"
 #include "rpg/quests.h"
+#include "scratch_dir.h"
 #include "rpg/shop.h"
 #include "ui/controls.h"
 #include "ui/settings.h"
@@ -115,18 +114,13 @@ TEST_F(ControlsTest, AKeyHeldWhileItIsReboundDoesNotStickOnItsOldAction) {
 
 class BindingsFileTest : public ControlsTest {
 protected:
-    char dir[64] = "/tmp/velmora-bindings-XXXXXX";
-    char oldDir[4096];
+    ScratchDirectory scratch;
     void SetUp() override {
         ControlsTest::SetUp();
-        ASSERT_TRUE(getcwd(oldDir, sizeof oldDir));
-        ASSERT_TRUE(mkdtemp(dir));
-        ASSERT_EQ(chdir(dir), 0);
-        std::system("mkdir -p res");
+        scratch.enter();
     }
     void TearDown() override {
-        ASSERT_EQ(chdir(oldDir), 0);
-        std::system((std::string("rm -rf ") + dir).c_str());
+        scratch.leave();
         ControlsTest::TearDown();
     }
 };

@@ -1,14 +1,11 @@
 // The controls page: waiting for a key, what lets the wait go, and the way
 // back to the settings page.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <string>
 
 #include "app/bindings.h"
 #include "app/frame.h"
 #include "app/input.h"
+#include "scratch_dir.h"
 #include "standins/gl_record.h"
 #include "ui/controls.h"
 #include "ui/settings.h"
@@ -17,13 +14,9 @@ namespace {
 
 class ControlsPageTest : public ::testing::Test {
 protected:
-    char dir[64] = "/tmp/velmora-controls-XXXXXX";
-    char oldDir[4096];
+    ScratchDirectory scratch;
     void SetUp() override {
-        ASSERT_TRUE(getcwd(oldDir, sizeof oldDir));
-        ASSERT_TRUE(mkdtemp(dir));
-        ASSERT_EQ(chdir(dir), 0);
-        std::system("mkdir -p res");
+        scratch.enter();
         restoreDefaultKeys();
         language = "english";
         settingsOpen = true;
@@ -32,8 +25,7 @@ protected:
     void TearDown() override {
         restoreDefaultKeys();
         controlsPageOpen = settingsOpen = false;
-        ASSERT_EQ(chdir(oldDir), 0);
-        std::system((std::string("rm -rf ") + dir).c_str());
+        scratch.leave();
     }
     // One page frame; row r of the list is under the pointer when asked.
     void frame(int clickRow = -1) {
