@@ -3,8 +3,10 @@
 // options the game behaves exactly as it does for a player.
 #pragma once
 
-// Parses the options; false (with a message on stderr) on a malformed one.
-bool harnessParse(int argc, char** argv);
+// Parses and checks the whole command line before anything is opened: -1
+// when the game should start, else the status to exit with (0 after --help
+// or --version, 2 with one line on stderr for a bad option or value).
+int harnessParseCommandLine(int argc, char** argv);
 bool harnessSeedGiven();
 unsigned harnessSeed();
 int harnessStartLocation();  // 0 when --location was not given

@@ -1,5 +1,6 @@
 #include "app/music.h"
 
+#include "platform/paths.h"
 #include "platform/system.h"
 #include "ui/settings.h"
 
@@ -21,7 +22,11 @@ float musicFadeCount;
 float musicFadeOutFrames;
 float musicFadeInFrames;
 
-AudioStream* openSound(const char* path) { return audioOpenStream(resolvePath(path).c_str()); }
+AudioStream* openSound(const char* path) {
+    AudioStream* stream = audioOpenStream(resolvePath(path).c_str());
+    if (!stream) platformReportFile(path, "sound missing or unreadable; the game plays on without it");
+    return stream;
+}
 
 void openAudio() {
     audioDevice = audioOpenDevice();

@@ -8,6 +8,7 @@
 #include "app/input.h"
 #include "app/shell.h"
 #include "app/textures.h"
+#include "platform/paths.h"
 #include "platform/system.h"
 #include "render/draw.h"
 #include "render/text.h"
@@ -140,6 +141,8 @@ void loadBindings() {
 }
 
 bool saveBindings() {
+    if (playerFilesKept()) return false;
+    platformMakePlayerFolder();
     // written beside and then moved over, so a full disk never leaves half a file
     std::string path = resolvePath(bindingsPath);
     std::string temporary = path + ".new";

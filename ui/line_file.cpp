@@ -1,13 +1,29 @@
 #include "ui/line_file.h"
 
+#include <cerrno>
 #include <cstring>
 
+#include "platform/paths.h"
 #include "platform/system.h"
+
+namespace {
+bool keepPlayerFiles;
+}
 
 std::FILE* openGameFile(const char* path) {
     if (!platformFileExists(path)) return nullptr;
-    return std::fopen(resolvePath(path).c_str(), "r");
+    std::string real = resolvePath(path);
+    std::FILE* f = std::fopen(real.c_str(), "r");
+    if (!f) {
+        platformReportFile(real.c_str(), (std::string("cannot be read (") + std::strerror(errno) +
+                                          "); no settings or saves are written this run, so it stays as it is")
+                                             .c_str());
+        keepPlayerFiles = true;
+    }
+    return f;
 }
+
+bool playerFilesKept() { return keepPlayerFiles; }
 
 std::string readGameLine(std::FILE* f) {
     char buffer[1024];

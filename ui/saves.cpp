@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "app/subsystems.h"
+#include "platform/paths.h"
 #include "platform/system.h"
 #include "player/player.h"
 #include "rpg/inventory.h"
@@ -33,6 +34,8 @@ struct SaveWriter {
 };
 
 bool beginSave(SaveWriter& w, const char* path) {
+    if (playerFilesKept()) return false;
+    platformMakePlayerFolder();  // an installed game's first save makes its folder
     w.path = resolvePath(path);
     w.temporary = w.path + ".tmp";
     w.f = std::fopen(w.temporary.c_str(), "w");

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/paths.h"
 #include "platform/system.h"
 #include "world/level.h"
 #include "world/map_objects.h"
@@ -169,6 +170,8 @@ void loadMap() {
             std::fclose(f);
             parseMapText(text.data(), text.size());
         }
+    } else {
+        platformReportFile(path.c_str(), "level file missing; the level is empty");
     }
     if (!textureCatalogBuilt) buildTextureCatalog();
     resolveTextures();

@@ -27,6 +27,9 @@ void makeForestAutumn5(Image& out);
 void makeCastle1(Image& out);
 void makeCastle2(Image& out);
 void makeCastle3(Image& out);
+void makeTown1(Image& out);
+void makeTown2(Image& out);
+void makeTown3(Image& out);
 void makeHell1(Image& out);
 void makeHell3(Image& out);
 void makeHell4(Image& out);
@@ -35,6 +38,7 @@ void makeHell4(Image& out);
 void makeMenuArt(Image& out);
 void makeMenuBackdrop(Image& out);
 void makeMenuCrest(Image& out);
+Image makeIcon(int size);  // the emblem as the desktop icon, size x size
 void makeTorch(Image& out);
 void makeMenuButton(Image& out);
 void makeMenuButtonLit(Image& out);
