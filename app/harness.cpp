@@ -290,7 +290,8 @@ const char USAGE[] =
     "  Q, E, R      potions           F          talk\n"
     "  Shift        look ahead        F3         hide the HUD\n"
     "  Esc (hold)   leave the level   mouse      menus and windows\n"
-    "The keys work in the Russian layout too.\n"
+    "The keys work in the Russian layout too and can be rebound (settings, controls);\n"
+    "a gamepad plays as the hero page shows.\n"
     "\n"
     "Exit status: 0 when the game ends, 1 when it cannot start or a --shot or\n"
     "--dump cannot be written while it runs, 2 for a bad command line.\n";
