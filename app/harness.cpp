@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdarg>
@@ -127,20 +128,7 @@ const char* loadDemo(const char* path) {
     struct stat st;
     if (stat(path, &st) != 0) return std::strerror(errno);
     if (!S_ISREG(st.st_mode)) return "it is not a file";
-    std::FILE* f = std::fopen(path, "r");
-    if (!f) return std::strerror(errno);
-    char line[512];
-    int number = 0;
-    while (std::fgets(line, sizeof line, f)) {
-        ++number;
-        DemoEvent e;
-        int r = parseDemoLine(line, &e);
-        if (r < 0) std::fprintf(stderr, "velmora: %s:%d: unreadable demo line ignored\n", path, number);
-        if (r == 1) demoEvents.push_back(e);
-    }
-    bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) return "it could not be read to its end";
+    if (!loadDemoFile(path, demoEvents)) return "it could not be read to its end";
     // events of one frame keep their file order
     std::stable_sort(demoEvents.begin(), demoEvents.end(),
                      [](const DemoEvent& x, const DemoEvent& y) { return x.frame < y.frame; });
@@ -186,51 +174,110 @@ void finish() {
 
 }  // namespace
 
+namespace {
+
+const char* skipBlanks(const char* p) {
+    while (*p && std::isspace(static_cast<unsigned char>(*p))) ++p;
+    return p;
+}
+
+// A decimal number from lowest to highest; anything else (no digits, or a
+// number past the range) leaves p and fails.
+bool readNumber(const char*& p, long long lowest, long long highest, long long* out) {
+    const char* start = skipBlanks(p);
+    char* end = nullptr;
+    errno = 0;
+    long long v = std::strtoll(start, &end, 10);
+    if (end == start || errno == ERANGE || v < lowest || v > highest) return false;
+    *out = v;
+    p = end;
+    return true;
+}
+
+bool readInt(const char*& p, int* out) {
+    long long v;
+    if (!readNumber(p, INT_MIN, INT_MAX, &v)) return false;
+    *out = static_cast<int>(v);
+    return true;
+}
+
+// The next run of non-blank characters.
+std::string readWord(const char*& p) {
+    const char* start = skipBlanks(p);
+    p = start;
+    while (*p && !std::isspace(static_cast<unsigned char>(*p))) ++p;
+    return std::string(start, p);
+}
+
+}  // namespace
+
+bool loadDemoFile(const char* path, std::vector<DemoEvent>& events) {
+    std::FILE* f = std::fopen(path, "r");
+    if (!f) return false;
+    // whole lines, however long: the tail of a long comment is no event
+    char* line = nullptr;
+    size_t capacity = 0;
+    int number = 0;
+    while (getline(&line, &capacity, f) >= 0) {
+        ++number;
+        DemoEvent e;
+        int r = parseDemoLine(line, &e);
+        if (r < 0) std::fprintf(stderr, "velmora: %s:%d: unreadable demo line ignored\n", path, number);
+        if (r == 1) events.push_back(e);
+    }
+    std::free(line);
+    bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    return !failed;
+}
+
 int parseDemoLine(const char* line, DemoEvent* e) {
     std::string text = line;
     size_t hash = text.find('#');
     if (hash != std::string::npos) text.resize(hash);
-    char kind[16], state[8];
-    int n = 0;
     *e = DemoEvent{};
-    if (std::sscanf(text.c_str(), " %d %15s%n", &e->frame, kind, &n) != 2) {
-        for (char c : text)
-            if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return -1;
-        return 0;
-    }
-    const char* rest = text.c_str() + n;
-    if (e->frame < 1) return -1;
-    if (!std::strcmp(kind, "key") || !std::strcmp(kind, "special")) {
-        e->type = kind[0] == 'k' ? 0 : 1;
-        if (std::sscanf(rest, " %d %7s", &e->a, state) != 2) return -1;
+    const char* p = text.c_str();
+    if (!*skipBlanks(p)) return 0;
+    std::string kind;
+    if (!readInt(p, &e->frame) || (kind = readWord(p)).empty() || e->frame < 1) return -1;
+    std::string state;
+    if (kind == "key" || kind == "special") {
+        e->type = kind == "key" ? 0 : 1;
+        if (!readInt(p, &e->a)) return -1;
+        state = readWord(p);
         if (e->type == 0 && (e->a < 0 || e->a > 255)) return -1;
-    } else if (!std::strcmp(kind, "mouse")) {
+    } else if (kind == "mouse") {
         e->type = 2;
-        if (std::sscanf(rest, " %d %7s %d %d", &e->a, state, &e->b, &e->c) != 4) return -1;
-    } else if (!std::strcmp(kind, "motion")) {
+        if (!readInt(p, &e->a)) return -1;
+        state = readWord(p);
+        if (!readInt(p, &e->b) || !readInt(p, &e->c)) return -1;
+    } else if (kind == "motion") {
         e->type = 3;
-        return std::sscanf(rest, " %d %d", &e->a, &e->b) == 2 ? 1 : -1;
-    } else if (!std::strcmp(kind, "joystick")) {
+        return readInt(p, &e->a) && readInt(p, &e->b) ? 1 : -1;
+    } else if (kind == "joystick") {
         e->type = 4;
-        return std::sscanf(rest, " %d %d %d %d", &e->a, &e->b, &e->c, &e->d) == 4 ? 1 : -1;
-    } else if (!std::strcmp(kind, "pad")) {
+        // the button mask is recorded unsigned
+        long long mask;
+        if (!readNumber(p, INT_MIN, UINT_MAX, &mask)) return -1;
+        e->a = static_cast<int>(static_cast<unsigned>(mask));
+        return readInt(p, &e->b) && readInt(p, &e->c) && readInt(p, &e->d) ? 1 : -1;
+    } else if (kind == "pad") {
         // SDL's own names: "12 pad a down", "40 padaxis leftx -32768"
-        char name[32];
         e->type = 5;
-        if (std::sscanf(rest, " %31s %7s", name, state) != 2 || (e->a = padButtonFromName(name)) < 0) return -1;
-    } else if (!std::strcmp(kind, "padaxis")) {
-        char name[32], extra;
+        if ((e->a = padButtonFromName(readWord(p).c_str())) < 0) return -1;
+        state = readWord(p);
+    } else if (kind == "padaxis") {
         e->type = 6;
-        if (std::sscanf(rest, " %31s %d %c", name, &e->b, &extra) != 2 || (e->a = padAxisFromName(name)) < 0 ||
-            e->b < -32768 || e->b > 32767)
-            return -1;
-        return 1;
+        long long value;
+        if ((e->a = padAxisFromName(readWord(p).c_str())) < 0 || !readNumber(p, -32768, 32767, &value)) return -1;
+        e->b = static_cast<int>(value);
+        return *skipBlanks(p) ? -1 : 1;
     } else {
         return -1;
     }
-    if (!std::strcmp(state, "down"))
+    if (state == "down")
         e->down = true;
-    else if (std::strcmp(state, "up"))
+    else if (state != "up")
         return -1;
     return 1;
 }

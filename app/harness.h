@@ -2,6 +2,7 @@
 // recorded and replayed input, screenshots and state snapshots. Without
 // options the game behaves exactly as it does for a player.
 #pragma once
+#include <vector>
 
 // Parses and checks the whole command line before anything is opened: -1
 // when the game should start, else the status to exit with (0 after --help
@@ -41,4 +42,7 @@ struct DemoEvent {
     bool down;
 };
 int parseDemoLine(const char* line, DemoEvent* event);  // 1 event, 0 blank/comment, -1 malformed
+// Appends the events of a demo file in file order; false when it cannot be
+// opened. Malformed lines are reported on stderr and skipped.
+bool loadDemoFile(const char* path, std::vector<DemoEvent>& events);
 void deliverDemoEvent(const DemoEvent& e);

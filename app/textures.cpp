@@ -85,7 +85,7 @@ void loadAllTextures() {
     addNumbered(ui, "menu_", 1, 13);
     static const char* const uiNames2[] = {"menu_3_2", "menu_4_2", "menu_5_2", "menu_12_2", "exp_menu_bar", "inv",
                                            "skelet_boll", "sky", "begin_1", "begin_2", "Text_next", "Boss_bar",
-                                           "Boss_bar_2"};
+                                           "Boss_bar_2", "font_damage"};
     addFolder(ui, uiNames2, sizeof uiNames2 / sizeof *uiNames2);
 
     const char* map = "Res/interface/location map/";

@@ -26,16 +26,19 @@ std::FILE* openGameFile(const char* path) {
 bool playerFilesKept() { return keepPlayerFiles; }
 
 std::string readGameLine(std::FILE* f) {
-    char buffer[1024];
-    if (!std::fgets(buffer, sizeof buffer, f)) return "";
-    size_t n = std::strlen(buffer);
-    if (n > 0 && buffer[n - 1] == '\n') {
-        buffer[--n] = 0;
-    } else if (n == sizeof buffer - 1) {
-        int c;
-        while ((c = std::fgetc(f)) != EOF && c != '\n') {
-        }
-    }
-    if (n > 0 && buffer[n - 1] == '\r') buffer[--n] = 0;
-    return buffer;
+    const size_t LIMIT = 1023;
+    // byte by byte up to the line feed: a NUL byte inside a long line must
+    // not be taken for its end, or the line's tail would become the next
+    // value
+    std::string line;
+    int c;
+    while ((c = std::getc(f)) != EOF && c != '\n')
+        if (line.size() < LIMIT) line.push_back(static_cast<char>(c));
+    // the value is what a C string of the buffer holds
+    size_t nul = line.find('\0');
+    if (nul != std::string::npos) line.resize(nul);
+    // every carriage return before the line feed (CR CR LF from a file that
+    // went through two conversions) is line end, not value
+    while (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
 }

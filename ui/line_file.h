@@ -10,7 +10,8 @@
 // fresh game saved over a save that is only out of reach would lose it.
 std::FILE* openGameFile(const char* path);
 bool playerFilesKept();
-// One line of at most 1023 characters, without its line end (LF or CR LF);
-// a missing line reads as empty. The rest of an over-long line is dropped so
-// that the next value starts on the next line.
+// One line of at most 1023 characters, without its line end (LF, CR LF or
+// more CRs before the LF), up to a NUL byte if it holds one; a missing line
+// reads as empty. The rest of an over-long line is dropped so that the next
+// value starts on the next line.
 std::string readGameLine(std::FILE* f);
