@@ -14,7 +14,7 @@ cmake --build build -j"$jobs"
 # VELMORA_SOAK_FRAMES=100000 ./test.sh plays a long random soak
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVELMORA_ASSETS=OFF -DVELMORA_SANITIZE=address,undefined \
   -DVELMORA_REFERENCE_GAME_DIR="$PWD/build/game" >/dev/null
-cmake --build build-sanitize -j"$jobs" --target unit_tests audio_real_tests keyboard_x11_probe velmora
+cmake --build build-sanitize -j"$jobs" --target unit_tests audio_real_tests gamepad_real_tests keyboard_x11_probe velmora
 # The fuzz targets of every file the game reads, under the same sanitizers
 # and with clang's libFuzzer where clang is installed: each corpus is
 # replayed, then every target fuzzes for VELMORA_FUZZ_SECONDS (default 30;

@@ -23,6 +23,7 @@
 #include "app/snapshot.h"
 #include "app/subsystems.h"
 #include "app/timing.h"
+#include "platform/gamepad.h"
 #include "platform/screenshot.h"
 #include "platform/system.h"
 
@@ -260,6 +261,17 @@ int parseDemoLine(const char* line, DemoEvent* e) {
         if (!readNumber(p, INT_MIN, UINT_MAX, &mask)) return -1;
         e->a = static_cast<int>(static_cast<unsigned>(mask));
         return readInt(p, &e->b) && readInt(p, &e->c) && readInt(p, &e->d) ? 1 : -1;
+    } else if (kind == "pad") {
+        // SDL's own names: "12 pad a down", "40 padaxis leftx -32768"
+        e->type = 5;
+        if ((e->a = padButtonFromName(readWord(p).c_str())) < 0) return -1;
+        state = readWord(p);
+    } else if (kind == "padaxis") {
+        e->type = 6;
+        long long value;
+        if ((e->a = padAxisFromName(readWord(p).c_str())) < 0 || !readNumber(p, -32768, 32767, &value)) return -1;
+        e->b = static_cast<int>(value);
+        return *skipBlanks(p) ? -1 : 1;
     } else {
         return -1;
     }
@@ -286,6 +298,12 @@ void deliverDemoEvent(const DemoEvent& e) {
             break;
         case 4:
             onJoystick(static_cast<unsigned>(e.a), e.b, e.c, e.d);
+            break;
+        case 5:
+            padVirtualButton(e.a, e.down);
+            break;
+        case 6:
+            padVirtualAxis(e.a, e.b);
             break;
     }
 }
@@ -319,7 +337,8 @@ const char USAGE[] =
     "  Q, E, R      potions           F          talk\n"
     "  Shift        look ahead        F3         hide the HUD\n"
     "  Esc (hold)   leave the level   mouse      menus and windows\n"
-    "The keys work in the Russian layout too.\n"
+    "The keys work in the Russian layout too and can be rebound (settings, controls);\n"
+    "a gamepad plays as the hero page shows.\n"
     "\n"
     "Exit status: 0 when the game ends, 1 when it cannot start or a --shot or\n"
     "--dump cannot be written while it runs, 2 for a bad command line.\n";
@@ -453,16 +472,27 @@ void harnessJoystick(unsigned int buttons, int x, int y, int z) {
 }
 
 void harnessBeforeFrame() {
-    if (inputPoll) inputPoll();
     int frame = framesDone + 1;
     while (demoNext < demoEvents.size() && demoEvents[demoNext].frame <= frame) deliverDemoEvent(demoEvents[demoNext++]);
     for (const FrameAction& m : musicSeeks)
         if (m.frame == frame) audioSetPosition(musicCurrent, audioGetLength(musicCurrent) - std::atoi(m.path.c_str()));
+    // the pad is read after the demo has set its virtual one
+    if (inputPoll) inputPoll();
     if (frame == 1 && startLocation > 0) {
         locationIndex = startLocation;
         startLocationFromScene();
     }
     workStart = platformCounter();
+}
+
+bool harnessDemoActive() { return demoActive; }
+
+void harnessPadButton(int button, bool down) {
+    if (!demoActive) record("pad %s %s", padButtonName(button), down ? "down" : "up");
+}
+
+void harnessPadAxis(int axis, int value) {
+    if (!demoActive) record("padaxis %s %d", padAxisName(axis), value);
 }
 
 void harnessBeforeSwap() {

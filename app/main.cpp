@@ -17,7 +17,11 @@ static void usePlayerFolder() {
     static const std::string player = playerFilePath("save_setting_for_player.vmrs");
     static const std::string locations = playerFilePath("save_loc.vmrs");
     static const std::string items = playerFilePath("save_item.vmrs");
+    static const std::string bindings = playerFilePath("controls.vhs");
+    static const std::string padMappings = playerFilePath("gamecontrollerdb.txt");
     settingsPath = settings.c_str();
+    bindingsPath = bindings.c_str();
+    padMappingsPath = padMappings.c_str();
     playerSettingsSavePath = player.c_str();
     locationsSavePath = locations.c_str();
     itemsSavePath = items.c_str();

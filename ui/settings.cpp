@@ -19,6 +19,8 @@ int resolutionIndex = 0;
 float volume = 0.5f;
 
 const char* settingsPath = "res/settings.vhs";
+const char* bindingsPath = "res/controls.vhs";
+const char* padMappingsPath = "res/gamecontrollerdb.txt";
 
 bool isEnglish() { return language == "english"; }
 

@@ -10,6 +10,8 @@ extern int resolutionIndex;  // row of the resolution table, 0..7
 extern float volume;         // 0..1
 
 extern const char* settingsPath;
+extern const char* bindingsPath;     // the keys of the controls page
+extern const char* padMappingsPath;  // extra SDL pad mappings, one per line
 
 bool isEnglish();
 // Picks the text of the interface language.
