@@ -8,6 +8,7 @@
 #include "app/textures.h"
 #include "app/timing.h"
 #include "platform/window.h"
+#include "render/batch.h"
 #include "render/draw.h"
 #include "world/camera.h"
 
@@ -138,6 +139,7 @@ void runFrame() {
     updateMusic();
     resetModelview();
     advanceFrameCounter();
+    flushDrawing();
     harnessBeforeSwap();
     windowSwapBuffers();
     mouseClick = 0;

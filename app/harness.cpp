@@ -29,6 +29,7 @@ bool seedGiven;
 unsigned seedValue;
 int lastFrame;  // 0: run forever
 bool timedemo;
+bool legacyDraw;
 int startLocation;
 std::vector<FrameAction> shots, dumps;
 std::vector<DemoEvent> demoEvents;
@@ -176,6 +177,8 @@ bool harnessParse(int argc, char** argv) {
         if (opt == "--timedemo") {
             timedemo = true;
             pacingEnabled = false;
+        } else if (opt == "--legacy-draw") {
+            legacyDraw = true;
         } else if (opt == "--seed" && hasValue && parsePositive(argv[i + 1], &n)) {
             seedGiven = true;
             seedValue = static_cast<unsigned>(n);
@@ -221,6 +224,7 @@ bool harnessParse(int argc, char** argv) {
 }
 
 bool harnessSeedGiven() { return seedGiven; }
+bool harnessLegacyDraw() { return legacyDraw; }
 unsigned harnessSeed() { return seedValue; }
 int harnessStartLocation() { return startLocation; }
 int harnessFrameNumber() { return framesDone + 1; }

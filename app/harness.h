@@ -6,6 +6,7 @@
 // Parses the options; false (with a message on stderr) on a malformed one.
 bool harnessParse(int argc, char** argv);
 bool harnessSeedGiven();
+bool harnessLegacyDraw();  // --legacy-draw: one glBegin/glEnd per quad, as before the batch
 unsigned harnessSeed();
 int harnessStartLocation();  // 0 when --location was not given
 
