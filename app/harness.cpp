@@ -30,6 +30,7 @@ unsigned seedValue;
 int lastFrame;  // 0: run forever
 bool timedemo;
 bool legacyDraw;
+int timedemoAfter;  // frames up to this one are left out of the figures
 int startLocation;
 std::vector<FrameAction> shots, dumps;
 std::vector<DemoEvent> demoEvents;
@@ -177,6 +178,9 @@ bool harnessParse(int argc, char** argv) {
         if (opt == "--timedemo") {
             timedemo = true;
             pacingEnabled = false;
+        } else if (opt == "--timedemo-after" && hasValue && parsePositive(argv[i + 1], &n) && n >= 0) {
+            timedemoAfter = static_cast<int>(n);
+            ++i;
         } else if (opt == "--legacy-draw") {
             legacyDraw = true;
         } else if (opt == "--seed" && hasValue && parsePositive(argv[i + 1], &n)) {
@@ -284,7 +288,7 @@ void harnessBeforeSwap() {
 }
 
 void harnessBeforePace() {
-    if (timedemo) workMs.push_back((platformCounter() - workStart) * 1000.0 / platformFrequency());
+    if (timedemo && framesDone + 1 > timedemoAfter) workMs.push_back((platformCounter() - workStart) * 1000.0 / platformFrequency());
 }
 
 // Steering: a program on the other end of standard input plays the game
