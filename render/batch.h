@@ -16,8 +16,8 @@
 typedef unsigned int TextureHandle;
 
 enum DrawPath {
-  DRAW_IMMEDIATE, // one glBegin/glEnd per quad with its state set around it
-  DRAW_BATCHED,
+    DRAW_IMMEDIATE,  // one glBegin/glEnd per quad with its state set around it
+    DRAW_BATCHED,
 };
 void setDrawPath(DrawPath path);
 DrawPath drawPath();
@@ -33,11 +33,7 @@ void invalidateDrawingState();
 void batchFrameCleared();
 void batchViewport(int width, int height);
 void batchTranslation(bool translated, int left, int top);
-void batchQuad(float left, float top, float right, float bottom, float z,
-               float sLeft, float sRight, float tTop, float tBottom,
-               bool textured, TextureHandle texture, float r, float g, float b,
-               float a);
-void batchLineLoop(const float *xyz, int count, float r, float g, float b,
-                   float a);
-void batchBindTexture(
-    TextureHandle texture); // a bind outside a draw (size queries, loading)
+void batchQuad(float left, float top, float right, float bottom, float z, float sLeft, float sRight, float tTop,
+               float tBottom, bool textured, TextureHandle texture, float r, float g, float b, float a);
+void batchLineLoop(const float* xyz, int count, float r, float g, float b, float a);
+void batchBindTexture(TextureHandle texture);  // a bind outside a draw (size queries, loading)
