@@ -19,8 +19,11 @@ struct Vertex {
     float r, g, b, a;
 };
 
-const int MAX_VERTICES = 4 * 8192;
-Vertex vertices[MAX_VERTICES];
+// The quads gathered since the last draw, in order, and the subset that is
+// sent (what nothing drawn later covers), copied together for glDrawArrays.
+const int MAX_QUADS = 8192;
+Vertex vertices[4 * MAX_QUADS];
+Vertex sent[4 * MAX_QUADS];
 int vertexCount;
 
 // The state the gathered run is drawn with.
@@ -32,7 +35,17 @@ struct RunKey {
         return textured != o.textured || (textured && texture != o.texture) || blend != o.blend;
     }
 };
-RunKey run;
+// (A change of the translation sends what is gathered: all of it shares the
+// current one.)
+struct Gathered {
+    RunKey key;
+    bool opaque;  // every pixel it touches ends up its own colour, whatever was below
+};
+Gathered gathered[MAX_QUADS];
+
+// Which 16 x 16 blocks of the window the opaque quads drawn later fully cover.
+const int BLOCK = 16;
+std::vector<unsigned char> coveredBlocks;
 
 // What the GL is known to hold; -1 unknown.
 struct GlState {
@@ -79,29 +92,105 @@ void applyState(bool textured, TextureHandle texture, bool blend) {
     setFlag(GL_DEPTH_TEST, depthExact, gl.depthTest);
 }
 
+void loadTranslation(bool on, int left, int top) {
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    if (on) glTranslatef(static_cast<float>(-left), static_cast<float>(-top), 0);
+}
+
 void setArrays() {
     if (gl.arrays == 1) return;
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
-    glVertexPointer(3, GL_FLOAT, sizeof(Vertex), &vertices[0].x);
-    glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &vertices[0].s);
-    glColorPointer(4, GL_FLOAT, sizeof(Vertex), &vertices[0].r);
+    glVertexPointer(3, GL_FLOAT, sizeof(Vertex), &sent[0].x);
+    glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &sent[0].s);
+    glColorPointer(4, GL_FLOAT, sizeof(Vertex), &sent[0].r);
     gl.arrays = 1;
 }
 
-void sendRun() {
-    if (vertexCount == 0) return;
-    setArrays();
-    applyState(run.textured, run.texture, run.blend);
-    glDrawArrays(GL_QUADS, 0, vertexCount);
-    vertexCount = 0;
+// The pixel rectangle [x0, x1) x [y0, y1) of the window whose centres a quad
+// surely covers (whole pixels inside it), or whose centres it may touch.
+void pixelsOf(const Vertex* v, bool surely, int* x0, int* y0, int* x1, int* y1) {
+    float dx = translated ? static_cast<float>(viewLeft) : 0, dy = translated ? static_cast<float>(viewTop) : 0;
+    float l = std::min(v[0].x, v[2].x) - dx, r = std::max(v[0].x, v[2].x) - dx;
+    float t = std::min(v[0].y, v[2].y) - dy, b = std::max(v[0].y, v[2].y) - dy;
+    if (surely) {
+        *x0 = static_cast<int>(std::ceil(l));
+        *y0 = static_cast<int>(std::ceil(t));
+        *x1 = static_cast<int>(std::floor(r));
+        *y1 = static_cast<int>(std::floor(b));
+    } else {
+        *x0 = static_cast<int>(std::floor(l)) - 1;
+        *y0 = static_cast<int>(std::floor(t)) - 1;
+        *x1 = static_cast<int>(std::ceil(r)) + 1;
+        *y1 = static_cast<int>(std::ceil(b)) + 1;
+    }
+    *x0 = std::max(*x0, 0);
+    *y0 = std::max(*y0, 0);
+    *x1 = std::min(*x1, viewportW);
+    *y1 = std::min(*y1, viewportH);
 }
 
-void loadTranslation(bool on, int left, int top) {
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    if (on) glTranslatef(static_cast<float>(-left), static_cast<float>(-top), 0);
+// Walks the gathered quads from the last to the first: a quad all of whose
+// blocks are covered by opaque quads drawn after it changes no pixel that
+// stays (blending an alpha of 1 gives the new colour exactly), so it is not
+// sent; an opaque quad covers the blocks it fills completely.
+void markHidden(bool* hidden, int quads) {
+    int bw = (viewportW + BLOCK - 1) / BLOCK, bh = (viewportH + BLOCK - 1) / BLOCK;
+    coveredBlocks.assign(static_cast<size_t>(bw) * bh, 0);
+    for (int q = quads - 1; q >= 0; --q) {
+        const Vertex* v = &vertices[4 * q];
+        const Gathered& g = gathered[q];
+        int x0, y0, x1, y1;
+        pixelsOf(v, false, &x0, &y0, &x1, &y1);
+        bool covered = true;
+        for (int by = y0 / BLOCK; covered && y0 < y1 && by <= (y1 - 1) / BLOCK; ++by)
+            for (int bx = x0 / BLOCK; bx <= (x1 - 1) / BLOCK && x0 < x1; ++bx)
+                if (!coveredBlocks[static_cast<size_t>(by) * bw + bx]) {
+                    covered = false;
+                    break;
+                }
+        hidden[q] = covered;
+        if (covered || !g.opaque) continue;
+        pixelsOf(v, true, &x0, &y0, &x1, &y1);
+        // blocks cut by the window's right or bottom edge count as full when
+        // the quad fills their part inside
+        for (int by = (y0 + BLOCK - 1) / BLOCK; (by + 1) * BLOCK <= y1 || (by * BLOCK < y1 && y1 == viewportH); ++by)
+            for (int bx = (x0 + BLOCK - 1) / BLOCK; (bx + 1) * BLOCK <= x1 || (bx * BLOCK < x1 && x1 == viewportW);
+                 ++bx)
+                coveredBlocks[static_cast<size_t>(by) * bw + bx] = 1;
+    }
+}
+
+// Draws what was gathered, in order: one glDrawArrays for each run of one
+// state.
+void sendRun() {
+    if (vertexCount == 0) return;
+    int quads = vertexCount / 4;
+    static bool hidden[MAX_QUADS];
+    if (skipHidden && !depthExact && viewportW > 0)
+        markHidden(hidden, quads);
+    else
+        std::fill(hidden, hidden + quads, false);
+    setArrays();
+    int q = 0;
+    while (q < quads) {
+        if (hidden[q]) {
+            ++q;
+            continue;
+        }
+        RunKey key = gathered[q].key;
+        int n = 0;
+        for (; q < quads && !(gathered[q].key != key); ++q) {
+            if (hidden[q]) continue;
+            std::copy(&vertices[4 * q], &vertices[4 * q + 4], &sent[4 * n]);
+            ++n;
+        }
+        applyState(key.textured, key.texture, key.blend);
+        glDrawArrays(GL_QUADS, 0, 4 * n);
+    }
+    vertexCount = 0;
 }
 
 // Rebuilds the depth buffer the frame would have had if every primitive had
@@ -159,10 +248,9 @@ void noteDepth(GLenum mode, const float* xyz, int count, float z) {
 }
 
 void gather(float left, float top, float right, float bottom, float z, float sLeft, float sRight, float tTop,
-            float tBottom, const RunKey& key, float r, float g, float b, float a) {
-    if (vertexCount > 0 && key != run) sendRun();
-    if (vertexCount + 4 > MAX_VERTICES) sendRun();
-    run = key;
+            float tBottom, const RunKey& key, bool opaque, float r, float g, float b, float a) {
+    if (vertexCount == 4 * MAX_QUADS) sendRun();
+    gathered[vertexCount / 4] = {key, opaque};
     Vertex* v = &vertices[vertexCount];
     v[0] = {left, top, z, sLeft, tTop, r, g, b, a};
     v[1] = {left, bottom, z, sLeft, tBottom, r, g, b, a};
@@ -219,6 +307,7 @@ bool cuttable(const Coverage& c, float left, float top, float right, float botto
 
 struct Piece {
     int u0, u1, v0, v1;
+    CellClass cls;
 };
 std::vector<Piece> openPieces, bandPieces, nextOpen, pieces;
 
@@ -227,8 +316,8 @@ void closePiece(const Piece& p, int v1) {
     pieces.back().v1 = v1;
 }
 
-// The visible cells of the cut, merged into runs along a band of cells and
-// then into rectangles down the bands.
+// The visible cells of the cut, merged into runs of one class along a band
+// of cells and then into rectangles down the bands.
 void collectPieces(const Coverage& c, const Cut& cut) {
     openPieces.clear();
     pieces.clear();
@@ -238,11 +327,12 @@ void collectPieces(const Coverage& c, const Cut& cut) {
         bandPieces.clear();
         for (int u = cut.u0; u < cut.u1;) {
             int uEnd = std::min(cut.u1, (u / COVERAGE_CELL + 1) * COVERAGE_CELL);
-            if (cellVisible(c, u / COVERAGE_CELL, cellY)) {
-                if (!bandPieces.empty() && bandPieces.back().u1 == u)
+            CellClass cls = cellClass(c, u / COVERAGE_CELL, cellY);
+            if (cls != CELL_EMPTY) {
+                if (!bandPieces.empty() && bandPieces.back().u1 == u && bandPieces.back().cls == cls)
                     bandPieces.back().u1 = uEnd;
                 else
-                    bandPieces.push_back({u, uEnd, v, vEnd});
+                    bandPieces.push_back({u, uEnd, v, vEnd, cls});
             }
             u = uEnd;
         }
@@ -250,7 +340,8 @@ void collectPieces(const Coverage& c, const Cut& cut) {
         size_t i = 0;
         for (const Piece& p : bandPieces) {
             while (i < openPieces.size() && openPieces[i].u0 < p.u0) closePiece(openPieces[i++], v);
-            if (i < openPieces.size() && openPieces[i].u0 == p.u0 && openPieces[i].u1 == p.u1)
+            if (i < openPieces.size() && openPieces[i].u0 == p.u0 && openPieces[i].u1 == p.u1 &&
+                openPieces[i].cls == p.cls)
                 nextOpen.push_back(openPieces[i++]);
             else
                 nextOpen.push_back(p);
@@ -281,7 +372,7 @@ void gatherPieces(const Coverage& c, const Cut& cut, float left, float top, floa
         float y0 = top + static_cast<float>((cut.v1 - p.v1) * cut.ky);
         float y1 = top + static_cast<float>((cut.v1 - p.v0) * cut.ky);
         gather(x0, y0, x1, y1, z, sL, sR, static_cast<float>(p.v1) / c.height, static_cast<float>(p.v0) / c.height, key,
-               r, g, b, a);
+               p.cls == CELL_OPAQUE && a >= 1, r, g, b, a);
     }
 }
 
@@ -333,6 +424,7 @@ void batchQuad(float left, float top, float right, float bottom, float z, float 
     // software renderer takes another path for them, which was seen to
     // sample other texels than the general one.
     RunKey key = {textured, texture, textured || a < 1};
+    bool opaque = !textured && a >= 1;
     // what is hidden still wrote depth above; once the depth buffer is in
     // use, everything is drawn as it comes
     bool hide = skipHidden && !depthExact;
@@ -353,8 +445,13 @@ void batchQuad(float left, float top, float right, float bottom, float z, float 
             gatherPieces(*c, cut, left, top, z, texture, r, g, b, a);
             return;
         }
+        // only a magnified picture samples its own texels alone (a minified
+        // one filters in the border around the picture)
+        float du = (sHi - sLo) * c->width, dv = (tHi - tLo) * c->height;
+        bool magnified = std::fabs(right - left) > 1.01f * du && std::fabs(bottom - top) > 1.01f * dv;
+        opaque = a >= 1 && magnified && regionOpaque(*c, u0, v0, u1, v1);
     }
-    gather(left, top, right, bottom, z, sLeft, sRight, tTop, tBottom, key, r, g, b, a);
+    gather(left, top, right, bottom, z, sLeft, sRight, tTop, tBottom, key, opaque, r, g, b, a);
 }
 
 void batchLineLoop(const float* xyz, int count, float r, float g, float b, float a) {

@@ -152,18 +152,57 @@ TEST_F(RenderBatchTest, MagnifiedPictureIsCutToItsVisibleCellsWithTheSameMapping
     EXPECT_EQ(glRecord.primitives.size(), 1u);
 }
 
+TEST_F(RenderBatchTest, WhatOpaqueQuadsDrawnLaterCoverIsNotSent) {
+    setSkipHidden(true);
+    learnPicture();
+    struct Case {
+        const char* what;
+        float x, y, w, h;  // the earlier quad, under opaque colour over (0, 0)-(640, 720)
+        bool drawn;
+    } cases[] = {
+        {"inside the cover", 10, 10, 100, 100, false},
+        {"reaching past it", 600, 10, 100, 100, true},
+        {"off whole pixels, near its edges", 600.5f, 700.5f, 19, 19, false},
+    };
+    for (const Case& c : cases) {
+        resetGlRecord();
+        drawRect(c.x, c.y, c.w, c.h, 1, 0, 0, 0.5f, false, 0, 0, 0, 0, 50);
+        drawRect(0, 0, 640, 720, 0, 0, 1, 1, false, 0, 0, 0, 0, 50);
+        EXPECT_EQ(glRecord.primitives.size(), c.drawn ? 2u : 1u) << c.what;
+    }
+    // a translucent cover, and the transparent cells of a picture, hide nothing
+    resetGlRecord();
+    drawRect(10, 10, 100, 100, 1, 0, 0, 1, false, 0, 0, 0, 0, 50);
+    drawRect(0, 0, 640, 720, 0, 0, 1, 0.99f, false, 0, 0, 0, 0, 50);
+    EXPECT_EQ(glRecord.primitives.size(), 2u);
+    // the picture's opaque cells (bottom right quarter, drawn four times its
+    // size at (0, 0)) cover what is below them; its other pieces do not
+    struct Under {
+        float x, y;
+        bool drawn;
+    } under[] = {{40, 40, false}, {40, 8, true}, {8, 40, true}};
+    for (const Under& u : under) {
+        resetGlRecord();
+        drawRect(u.x, u.y, 16, 16, 1, 0, 0, 1, false, 0, 0, 0, 0, 50);
+        drawImage(0, 0, 64, 64, PICTURE, 1, 1, 1, 1, 50);
+        EXPECT_EQ(glRecord.primitives.size(), u.drawn ? 3u : 2u) << u.x << ", " << u.y;
+    }
+}
+
 TEST(RenderCoverage, RegionsOfAPicture) {
-    std::vector<unsigned char> rgba(20 * 10 * 4, 0);
-    rgba[(9 * 20 + 19) * 4 + 3] = 7;  // one faint texel at the top right
+    std::vector<unsigned char> rgba(20 * 10 * 4, 255);
+    for (int x = 0; x < 20; ++x) rgba[(9 * 20 + x) * 4 + 3] = 0;  // the top row transparent
+    rgba[(0 * 20 + 19) * 4 + 3] = 7;                              // one faint texel
     learnCoverage(PICTURE, 20, 10, rgba.data());
     const Coverage& c = *coverageOf(PICTURE);
     EXPECT_EQ(c.cellsX, 3);
     EXPECT_EQ(c.cellsY, 2);
-    EXPECT_TRUE(cellVisible(c, 2, 1));
-    EXPECT_FALSE(cellVisible(c, 1, 1));
-    EXPECT_TRUE(regionEmpty(c, -3, -3, 16, 8)) << "clamped to the picture";
-    EXPECT_FALSE(regionEmpty(c, 16, 8, 17, 9)) << "a region touching the cell of the texel";
-    EXPECT_FALSE(regionEmpty(c, 0, 0, 30, 30));
+    EXPECT_EQ(cellClass(c, 0, 0), CELL_OPAQUE);
+    EXPECT_EQ(cellClass(c, 2, 0), CELL_MIXED);
+    EXPECT_EQ(cellClass(c, 0, 1), CELL_MIXED);
+    EXPECT_TRUE(regionOpaque(c, -3, -3, 16, 8)) << "clamped to the picture";
+    EXPECT_FALSE(regionOpaque(c, 0, 0, 20, 8));
+    EXPECT_FALSE(regionEmpty(c, 0, 8, 20, 10)) << "cells are eight texels: row 8 is opaque";
     EXPECT_TRUE(regionEmpty(c, 30, 0, 40, 10)) << "outside the picture";
     EXPECT_EQ(coverageOf(0), nullptr);
     forgetCoverage();
