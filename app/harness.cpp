@@ -288,7 +288,8 @@ void harnessBeforeSwap() {
 }
 
 void harnessBeforePace() {
-    if (timedemo && framesDone + 1 > timedemoAfter) workMs.push_back((platformCounter() - workStart) * 1000.0 / platformFrequency());
+    if (timedemo && framesDone + 1 > timedemoAfter)
+        workMs.push_back((platformCounter() - workStart) * 1000.0 / platformFrequency());
 }
 
 // Steering: a program on the other end of standard input plays the game

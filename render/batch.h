@@ -3,8 +3,9 @@
 // run of one texture and one blend state, so the picture is the one that a
 // glBegin/glEnd per quad gives, with far less work for the GL. On top of
 // that, with hidden-skipping on, what cannot change a pixel is left out:
-// quads outside the window, fully transparent quads and the transparent
-// cells of magnified pictures.
+// quads outside the window, fully transparent quads, the transparent cells
+// of magnified pictures, and quads that opaque quads drawn later in the same
+// batch cover entirely.
 //
 // Depth: every quad writes depth, but the depth test only rejects something
 // once a quad is drawn farther away than one before it in the same frame.

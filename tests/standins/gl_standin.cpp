@@ -81,11 +81,14 @@ void glBegin(GLenum mode) {
     current.b = colour[2];
     current.a = colour[3];
 }
-void glEnd() {
+static void endPrimitive() {
     inPrimitive = false;
-    glRecord.drawCalls++;
     // depth-only drawing shows nothing
     if (colourWrites) glRecord.primitives.items.push_back(current);
+}
+void glEnd() {
+    glRecord.drawCalls++;
+    endPrimitive();
 }
 void glColorMask(GLboolean r, GLboolean, GLboolean, GLboolean) { colourWrites = r; }
 void glEnableClientState(GLenum) {}
@@ -109,14 +112,13 @@ void glDrawArrays(GLenum mode, GLint first, GLsizei count) {
         const float* c = reinterpret_cast<const float*>(colourArray.data + start * colourArray.stride);
         glColor4f(c[0], c[1], c[2], c[3]);
         glBegin(mode);
-        glRecord.drawCalls--;
         for (int i = start; i < start + per; ++i) {
             const float* t = reinterpret_cast<const float*>(texCoordArray.data + i * texCoordArray.stride);
             const float* v = reinterpret_cast<const float*>(vertexArray.data + i * vertexArray.stride);
             glTexCoord2f(t[0], t[1]);
             vertex(v[0], v[1], v[2]);
         }
-        glEnd();
+        endPrimitive();
     }
 }
 void glGetTexImage(GLenum, GLint, GLenum, GLenum, void* pixels) {
