@@ -33,6 +33,9 @@ bool legacyDraw;
 int timedemoAfter;  // frames up to this one are left out of the figures
 int startLocation;
 std::vector<FrameAction> shots, dumps;
+// Jumps of the current music to a number of sample frames before its end, so
+// a test hears a loop seam without waiting out the whole track.
+std::vector<FrameAction> musicSeeks;
 std::vector<DemoEvent> demoEvents;
 size_t demoNext;
 bool demoActive;
@@ -197,6 +200,9 @@ bool harnessParse(int argc, char** argv) {
             ++i;
         } else if (opt == "--dump" && hasValue && parseFrameAction(argv[i + 1], dumps)) {
             ++i;
+        } else if (opt == "--music-seek" && hasValue && parseFrameAction(argv[i + 1], musicSeeks) &&
+                   parsePositive(musicSeeks.back().path.c_str(), &n) && n >= 0) {
+            ++i;
         } else if (opt == "--demo" && hasValue) {
             if (!loadDemo(argv[i + 1])) {
                 std::fprintf(stderr, "velmora: cannot read demo file %s\n", argv[i + 1]);
@@ -274,6 +280,8 @@ void harnessBeforeFrame() {
     if (inputPoll) inputPoll();
     int frame = framesDone + 1;
     while (demoNext < demoEvents.size() && demoEvents[demoNext].frame <= frame) deliverDemoEvent(demoEvents[demoNext++]);
+    for (const FrameAction& m : musicSeeks)
+        if (m.frame == frame) audioSetPosition(musicCurrent, audioGetLength(musicCurrent) - std::atoi(m.path.c_str()));
     if (frame == 1 && startLocation > 0) {
         locationIndex = startLocation;
         startLocationFromScene();

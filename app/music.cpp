@@ -36,9 +36,13 @@ void openAudio() {
     soundRain = openSound("res/sound/location(other sound)/rain.mp3");
 }
 
+// The track the player drives always repeats in the audio layer itself: left
+// to end and be restarted by the next frame's play, every loop would fall
+// silent for a frame and more.
 void setMusic(AudioStream* stream) {
     musicCurrent = stream;
     musicFadeState = 0;
+    audioSetRepeat(musicCurrent, true);
 }
 
 void crossfadeMusic(AudioStream* stream, float fadeOutFrames, float fadeInFrames) {
@@ -66,6 +70,7 @@ void updateMusic() {
             musicFadeVolume = 0;
             musicFadeState = 2;
             musicCurrent = musicNext;
+            audioSetRepeat(musicCurrent, true);
             audioSetPosition(musicCurrent, 0);
         }
     }

@@ -74,6 +74,7 @@ void loadAllTextures() {
     addNumbered(ui, "backmini_", 1, 7);
     addNumbered(ui, "potion_", 1, 4);
     addNumbered(ui, "Forest_background_", 1, 15);
+    addNumbered(ui, "Town_background_", 1, 3);
     static const char* const uiNames[] = {
         "Castle_background", "Castle_background_2", "Castle_background_3", "Hell_1", "Hell_3", "Hell_4", "hp_bar_1",
         "hp_bar_1", "hp_bar_2", "hp_bar_3", "hp_bar_4", "hp_bar_6", "hp_bar_7", "shop_2", "NameBack", "exp", "exp_bar",

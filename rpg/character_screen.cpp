@@ -97,7 +97,7 @@ void drawTooltip(float cx, float cy, int bag, int k) {
 }
 
 void drawList(float cx, float cy) {
-    drawRect(cx - 316, cy - 178, 490, 490, 0.85f, 0.75f, 0.65f, 1, false, 0, 0, 0, 0, 50);
+    // the list sits on the panel's own shelf art (it was a flat beige fill)
     int bag = bagOfTab(inventoryTab);
     int* equipped = equipmentOfTab(inventoryTab);
     int hovered = -1;
@@ -160,7 +160,13 @@ void drawExperience(float cx, float cy) {
 void runCharacterScreen() {
     float cx = screenWidth / 2;
     float cy = (screenHeight - 40) / 2;
-    drawRect(0, 0, screenWidth, screenHeight, 0.7f, 0.5f, 0.0f, 1, false, 0, 0, 0, 0, 50);
+    // The title menu's hall, dimmed, behind the panels: a flat colour fill
+    // made the screen look unfinished.
+    TextureHandle hall = textureOf("Res/textures/art.png");
+    int hallW = 0, hallH = 0;
+    getTextureSize(&hallW, &hallH, hall);
+    drawImage(0, 0, screenWidth, screenHeight, hall, 0.3f, 0.3f, 0.36f, 1, 50);
+    drawImage(static_cast<int>((screenWidth - hallW) * 0.5f), 0, hallW, hallH, hall, 0.3f, 0.3f, 0.36f, 1, 50);
     drawImage(static_cast<int>(cx - 342), static_cast<int>(cy - 228), 548, 606, textureOf("Res/interface/menu_8.png"), 1,
               1, 1, 1, 50);
     drawImage(static_cast<int>(cx + 230), static_cast<int>(cy - 228), 272, 86, textureOf("Res/interface/menu_13.png"), 1,

@@ -33,11 +33,14 @@ const int BUTTON_PARTICLES = 5, BUTTON_BLOOD = 6, BUTTON_LANGUAGE = 7, BUTTON_WI
 
 // Draws button k with its label and runs its hover; true when it is clicked.
 bool runButton(int k, int id, const char* label, bool settingsPage) {
-    drawImage(static_cast<int>(screenWidth - 292), 28 + 80 * k, 284, 72, textureOf("Res/menu/menu_button.png"), 1, 1, 1,
-              1, 50);
+    int plateX = static_cast<int>(screenWidth - 292), plateY = 28 + 80 * k;
+    drawImage(plateX, plateY, 284, 72, textureOf("Res/menu/menu_button.png"), 1, 1, 1, 1, 50);
     int labelX = static_cast<int>(screenWidth - 150);
     float& p = buttonPulse[id];
-    if (!pointerOverButton(k, settingsPage)) {
+    bool over = pointerOverButton(k, settingsPage);
+    // the growing label alone was hard to see: the hovered plate glows gold
+    if (over) drawRect(plateX + 6, plateY + 6, 272, 60, 1, 0.78f, 0.3f, 0.3f, true, 1, 0.86f, 0.45f, 1, 50);
+    if (!over) {
         p = 0;
         drawTextCentered(labelX, 52 + 80 * k, 3, label, 1, 1, 1, 1);
         return false;

@@ -75,6 +75,28 @@ def run_game(workdir, args, display, timeout=900, audio="null", env_extra=None):
                           stdout=subprocess.PIPE, stderr=subprocess.PIPE, stdin=subprocess.DEVNULL)
 
 
+def run_heard(gamedir, args, display):
+    """Runs the game with OpenAL Soft's wave writer as the device; returns the
+    run's result and what would have been heard, as interleaved 16-bit
+    stereo samples at 44.1 kHz."""
+    import array
+    wav = gamedir.file("heard.wav")
+    conf = gamedir.file("alsoft.conf")
+    with open(conf, "w") as f:
+        f.write("[general]\ndrivers = wave\nchannels = stereo\nsample-type = int16\nfrequency = 44100\n"
+                "[wave]\nfile = %s\n" % wav)
+    r = run_game(gamedir.path, args, display, audio="wave", env_extra={"ALSOFT_CONF": conf})
+    samples = array.array("h")
+    if os.path.exists(wav):
+        with open(wav, "rb") as f:
+            data = f.read()
+        # the writer uses the extensible header; the samples follow "data"
+        at = data.index(b"data")
+        size = struct.unpack("<I", data[at + 4:at + 8])[0]
+        samples = array.array("h", data[at + 8:at + 8 + (size or len(data) - at - 8) // 2 * 2])
+    return r, samples
+
+
 def click(frame, x, y):
     """Demo lines of a left click at window pixel (x, y) on the given frame."""
     return ["%d motion %d %d" % (frame - 1, x, y), "%d mouse 0 down %d %d" % (frame, x, y),

@@ -345,6 +345,83 @@ TEST(SoundFiles, HeavySwordSoundsAreLowerAndLongerThanFastOnes) {
     EXPECT_LT(highestHeavy, lowestFast);
 }
 
+namespace {
+
+Stereo slice(const Stereo& s, long from, long to) {
+    Stereo part(to - from, false);
+    std::copy(s.left.begin() + from, s.left.begin() + to, part.left.begin());
+    std::copy(s.right.begin() + from, s.right.begin() + to, part.right.begin());
+    return part;
+}
+
+// Normalised correlation of two stretches of equal length: 1 for the same
+// music, whatever its loudness.
+double likeness(const Stereo& s, long a, long b, long count) {
+    double ab = 0.0, aa = 1e-20, bb = 1e-20;
+    for (long i = 0; i < count; i++) {
+        ab += (double)s.left[a + i] * s.left[b + i] + (double)s.right[a + i] * s.right[b + i];
+        aa += (double)s.left[a + i] * s.left[a + i] + (double)s.right[a + i] * s.right[a + i];
+        bb += (double)s.left[b + i] * s.left[b + i] + (double)s.right[b + i] * s.right[b + i];
+    }
+    return ab / std::sqrt(aa * bb);
+}
+
+}  // namespace
+
+// The game plays music at half volume by default, so -44 dB in the file is
+// -50 dB in the room: below that for more than 2 ms reads as a gap.
+TEST(SoundFiles, MusicNeverFallsSilent) {
+    const float quiet = (float)dbToGain(-44.0);
+    for (const Expected& f : FILES) {
+        if (f.use != MUSIC) continue;
+        SCOPED_TRACE(f.path);
+        const Decoded& d = decoded(f.path);
+        ASSERT_TRUE(d.ok);
+        const Stereo& s = d.audio;
+        long run = 0, longest = 0, at = 0;
+        for (long i = 0; i < 2 * s.frames(); i++) {  // twice round: the loop seam counts too
+            long k = i % s.frames();
+            run = std::fabs(s.left[k]) < quiet && std::fabs(s.right[k]) < quiet ? run + 1 : 0;
+            if (run > longest) {
+                longest = run;
+                at = k;
+            }
+        }
+        EXPECT_LE(longest, RATE * 2 / 1000) << "near silence ending at " << (double)at / RATE << " s";
+    }
+}
+
+// A track plays for a whole level: two to three minutes with an arc whose
+// sections rise and fall in loudness, and none of them heard twice unchanged.
+TEST(SoundFiles, MusicHasAFormThatBuildsAndFalls) {
+    for (const Expected& f : FILES) {
+        if (f.use != MUSIC) continue;
+        SCOPED_TRACE(f.path);
+        const Stereo& s = rendered(f.path);
+        double seconds = (double)s.frames() / RATE;
+        EXPECT_GE(seconds, 120.0);
+        EXPECT_LE(seconds, 180.0);
+        std::vector<long> starts = s.sections;
+        if (starts.size() < 6) {
+            ADD_FAILURE() << "intro, build, peak, breakdown, return and more: " << starts.size() << " sections";
+            continue;
+        }
+        starts.push_back(s.frames());
+        std::vector<double> loudness;
+        for (size_t i = 0; i + 1 < starts.size(); i++) loudness.push_back(integratedLoudness(slice(s, starts[i], starts[i + 1])));
+        auto [quietest, loudest] = std::minmax_element(loudness.begin(), loudness.end());
+        EXPECT_GT(*loudest - *quietest, 5.0) << "the sections hardly differ in loudness";
+        EXPECT_GT(loudest - loudness.begin(), 1) << "the peak comes after a build";
+        // Sections compared bar for bar from their starts: a repeat without
+        // a change would score close to 1.
+        for (size_t i = 0; i + 1 < starts.size(); i++)
+            for (size_t j = i + 1; j + 1 < starts.size(); j++) {
+                long count = std::min(starts[i + 1] - starts[i], starts[j + 1] - starts[j]);
+                EXPECT_LT(likeness(s, starts[i], starts[j], count), 0.9) << "sections " << i << " and " << j;
+            }
+    }
+}
+
 // The sequencer and the loop mechanics under the music.
 
 TEST(SoundScore, NotesReadPitchLengthAndAccent) {

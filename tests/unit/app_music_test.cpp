@@ -26,6 +26,7 @@ protected:
 };
 
 TEST_F(MusicTest, SteadyStateFollowsTheVolumeAtOnce) {
+    EXPECT_TRUE(fakeAudioState(menu)->repeat) << "the first track loops in the audio layer, without a gap";
     frames(1);
     EXPECT_TRUE(fakeAudioState(menu)->playing);
     EXPECT_FLOAT_EQ(fakeAudioState(menu)->volume, 0.5f);
@@ -49,6 +50,7 @@ TEST_F(MusicTest, CrossfadeFadesOutThenInFromTheStart) {
     EXPECT_EQ(musicCurrent, forest);
     EXPECT_EQ(fakeAudioState(forest)->position, 0);
     EXPECT_TRUE(fakeAudioState(forest)->playing);
+    EXPECT_TRUE(fakeAudioState(forest)->repeat) << "the new track loops in the audio layer, without a gap";
     EXPECT_FLOAT_EQ(fakeAudioState(forest)->volume, 0.0f);
     // the old track keeps playing at the last fade-out step
     EXPECT_TRUE(fakeAudioState(menu)->playing);

@@ -117,12 +117,18 @@ void hallScene(Image& img) {
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < W; ++x)
             if (bayer4(x, y) < 16 - y * 16 / 30) putPixel(img, x, y, HALL[0]);
+    // The menu's buttons stand in a column at the right edge of the window
+    // (columns 327..397 at 1280 x 720, 407..477 at 1920 x 1080, rows 7..100
+    // with the settings page's longer list): the window and the banners
+    // stay left of the niche and the right wall is bare, darker stone,
+    // so nothing of the art shows through or around the plates.
     archWindow(img, 96, 40, 40, 110);
-    archWindow(img, W - 96, 40, 40, 110);
     pillar(img, 36, 18, 0, floorY);
-    pillar(img, W - 54, 18, 0, floorY);
     hangingBanner(img, mid - 122, 26, 22, 110, pal::CLOTH_RED);
-    hangingBanner(img, mid + 100, 26, 22, 110, pal::CLOTH_RED);
+    hangingBanner(img, 30, 30, 16, 80, pal::CLOTH_BLUE);
+    for (int y = 0; y < 171; ++y)
+        for (int x = mid + 104; x < W; ++x)
+            if (bayer4(x, y) < 6) putPixel(img, x, y, HALL[0]);
     // oak wainscot along the foot of the wall
     for (int y = 172; y < floorY; ++y)
         for (int x = 0; x < W; ++x) {
