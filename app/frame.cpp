@@ -62,7 +62,9 @@ void runPlayFrame() {
     runEndSequence();
     runPlayerPassWhenAlone();
     runAttackExchange();
+    updateHitParticles();
     updateRainIfActive();
+    drawChatterText();
     runQuestWindow();
     runShopWindow();
     drawHud();
@@ -136,6 +138,7 @@ void runFrame() {
     advanceTicks();
     clearKeyEdges();
     updateDamageNumbers();
+    startRequestedEffectSounds();
     updateMusic();
     resetModelview();
     advanceFrameCounter();

@@ -31,10 +31,13 @@ struct RunKey {
     bool textured;
     TextureHandle texture;
     bool blend;
+    bool addedTint;  // the texture environment adds the colour instead of multiplying
     bool operator!=(const RunKey& o) const {
-        return textured != o.textured || (textured && texture != o.texture) || blend != o.blend;
+        return textured != o.textured || (textured && (texture != o.texture || addedTint != o.addedTint)) ||
+               blend != o.blend;
     }
 };
+bool addedTint;  // what setAddedTint asked for the quads to come
 // (A change of the translation sends what is gathered: all of it shares the
 // current one.)
 struct Gathered {
@@ -49,10 +52,10 @@ std::vector<unsigned char> coveredBlocks;
 
 // What the GL is known to hold; -1 unknown.
 struct GlState {
-    int texturing, blend, depthTest, arrays;
+    int texturing, blend, depthTest, arrays, addedTint;
     long bound;
 };
-GlState gl = {-1, -1, -1, -1, -1};
+GlState gl = {-1, -1, -1, -1, -1, -1};
 
 int viewportW, viewportH;  // 0 until the projection is set: no culling
 bool translated;
@@ -82,11 +85,15 @@ void setFlag(GLenum cap, int want, int& known) {
     known = want;
 }
 
-void applyState(bool textured, TextureHandle texture, bool blend) {
+void applyState(bool textured, TextureHandle texture, bool blend, bool added) {
     setFlag(GL_TEXTURE_2D, textured, gl.texturing);
     if (textured && gl.bound != static_cast<long>(texture)) {
         glBindTexture(GL_TEXTURE_2D, texture);
         gl.bound = texture;
+    }
+    if (textured && gl.addedTint != static_cast<int>(added)) {
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, added ? GL_ADD : GL_MODULATE);
+        gl.addedTint = added;
     }
     setFlag(GL_BLEND, blend, gl.blend);
     setFlag(GL_DEPTH_TEST, depthExact, gl.depthTest);
@@ -187,7 +194,7 @@ void sendRun() {
             std::copy(&vertices[4 * q], &vertices[4 * q + 4], &sent[4 * n]);
             ++n;
         }
-        applyState(key.textured, key.texture, key.blend);
+        applyState(key.textured, key.texture, key.blend, key.addedTint);
         glDrawArrays(GL_QUADS, 0, 4 * n);
     }
     vertexCount = 0;
@@ -355,7 +362,7 @@ void collectPieces(const Coverage& c, const Cut& cut) {
 
 void gatherPieces(const Coverage& c, const Cut& cut, float left, float top, float z, TextureHandle texture, float r,
                   float g, float b, float a) {
-    RunKey key = {true, texture, true};
+    RunKey key = {true, texture, true, addedTint};
     for (const Piece& p : pieces) {
         float x0, x1, sL, sR;
         if (cut.mirrored) {
@@ -389,7 +396,8 @@ void flushDrawing() { sendRun(); }
 
 void invalidateDrawingState() {
     vertexCount = 0;
-    gl = {-1, -1, -1, -1, -1};
+    gl = {-1, -1, -1, -1, -1, -1};
+    addedTint = false;
     batchFrameCleared();
 }
 
@@ -414,6 +422,8 @@ void batchTranslation(bool on, int left, int top) {
 
 void batchBindTexture(TextureHandle texture) { gl.bound = texture; }
 
+void batchAddedTint(bool on) { addedTint = on; }
+
 void batchQuad(float left, float top, float right, float bottom, float z, float sLeft, float sRight, float tTop,
                float tBottom, bool textured, TextureHandle texture, float r, float g, float b, float a) {
     if (skipHidden && outsideWindow(left, top, right, bottom)) return;
@@ -423,7 +433,7 @@ void batchQuad(float left, float top, float right, float bottom, float z, float 
     // itself). Pictures keep it even where opaque: without blending the
     // software renderer takes another path for them, which was seen to
     // sample other texels than the general one.
-    RunKey key = {textured, texture, textured || a < 1};
+    RunKey key = {textured, texture, textured || a < 1, textured && addedTint};
     bool opaque = !textured && a >= 1;
     // what is hidden still wrote depth above; once the depth buffer is in
     // use, everything is drawn as it comes
@@ -465,7 +475,7 @@ void batchLineLoop(const float* xyz, int count, float r, float g, float b, float
     if (skipHidden && outsideWindow(minX, minY, maxX, maxY)) return;
     noteDepth(GL_LINE_LOOP, xyz, count, z);
     sendRun();
-    applyState(false, 0, true);
+    applyState(false, 0, true, false);
     glColor4f(r, g, b, a);
     glBegin(GL_LINE_LOOP);
     for (int i = 0; i < count; ++i) glVertex3f(xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]);

@@ -38,3 +38,4 @@ void batchQuad(float left, float top, float right, float bottom, float z, float 
                float tBottom, bool textured, TextureHandle texture, float r, float g, float b, float a);
 void batchLineLoop(const float* xyz, int count, float r, float g, float b, float a);
 void batchBindTexture(TextureHandle texture);  // a bind outside a draw (size queries, loading)
+void batchAddedTint(bool on);                  // the texture environment of the quads to come

@@ -8,6 +8,7 @@
 
 #include "app/frame.h"
 #include "app/input.h"
+#include "platform/png_check.h"
 #include "platform/system.h"
 #include "render/batch.h"
 #include "render/coverage.h"
@@ -197,6 +198,14 @@ void drawSpriteByCounterMirrored(double x, double y, double w, double h, float f
     drawSheetCell(x, y, w, h, first, last, cols, rows, texture, r, g, b, a, z, frameDuration, *counter, true);
 }
 
+void setAddedTint(bool on) {
+    if (drawPath() == DRAW_BATCHED) {
+        batchAddedTint(on);
+        return;
+    }
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, on ? GL_ADD : GL_MODULATE);
+}
+
 void getTextureSize(int* width, int* height, TextureHandle texture) {
     if (drawPath() == DRAW_BATCHED) {
         glBindTexture(GL_TEXTURE_2D, texture);
@@ -230,8 +239,12 @@ static void describeTexture(TextureHandle texture) {
     learnCoverage(texture, w, h, pixels.data());
 }
 
+bool (*pictureCheck)(const char* path) = pngDecodable;
+
 TextureHandle loadTexture(const char* path) {
     std::string real = resolvePath(path);
+    // a picture the loader could not finish is the missing-picture case
+    if (!pictureCheck(real.c_str())) return 0;
     TextureHandle texture = SOIL_load_OGL_texture(real.c_str(), SOIL_LOAD_RGBA, SOIL_CREATE_NEW_ID, SOIL_FLAG_INVERT_Y);
     if (texture != 0 && drawPath() == DRAW_BATCHED) describeTexture(texture);
     return texture;

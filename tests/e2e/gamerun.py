@@ -19,10 +19,10 @@ WINDOWED_SETTINGS = "english\n1\n1\n0\n0\n50\n"
 
 
 class Xserver:
-    def __init__(self):
+    def __init__(self, screen="1920x1080"):
         read_fd, write_fd = os.pipe()
         self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", screen + "x24", "-nolisten", "tcp"],
             pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
         with os.fdopen(read_fd) as f:
@@ -60,7 +60,7 @@ class GameDir:
         shutil.rmtree(self.path, ignore_errors=True)
 
 
-def run_game(workdir, args, display, timeout=900, audio="null", env_extra=None):
+def run_game(workdir, args, display, timeout=900, audio="null", env_extra=None, game=GAME):
     # the suites run side by side, one game per core: the software renderer
     # would otherwise start a thread per core in every game, and under full
     # load a long demo can run for many minutes; ctest's own limit still holds
@@ -71,7 +71,7 @@ def run_game(workdir, args, display, timeout=900, audio="null", env_extra=None):
     env.setdefault("LP_NUM_THREADS", "2")
     if env_extra:
         env.update(env_extra)
-    return subprocess.run([os.path.abspath(GAME)] + list(args), cwd=workdir, env=env, timeout=timeout,
+    return subprocess.run([os.path.abspath(game)] + list(args), cwd=workdir, env=env, timeout=timeout,
                           stdout=subprocess.PIPE, stderr=subprocess.PIPE, stdin=subprocess.DEVNULL)
 
 

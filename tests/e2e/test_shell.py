@@ -144,7 +144,7 @@ class ShellTest(unittest.TestCase):
 
     def test_without_an_audio_device_it_says_so_and_ends(self):
         r = run_game(self.dir.path, ["--frames", "5"], self.x.display, audio="no-such-output")
-        self.assertEqual(r.returncode, 0)
+        self.assertEqual(r.returncode, 0, r.stderr.decode(errors="replace"))
         expected = "Ошибка открытия AudioDevice. Нажмите любую клавишу для выхода..".encode("cp1251")
         self.assertEqual(len(expected), 63)
         self.assertEqual(r.stdout, expected)

@@ -30,7 +30,7 @@ const std::string gameDir = [] {
     return std::string(dir && *dir ? dir : "build/game");
 }();
 
-enum Use { MUSIC, RAIN, CLICK, STRIKE };
+enum Use { MUSIC, RAIN, CLICK, STRIKE, EVENT };
 
 struct Expected {
     const char* path;
@@ -53,6 +53,13 @@ const Expected FILES[] = {
     {"res/sound/player/heavy_attack_1.mp3", STRIKE},
     {"res/sound/player/heavy_attack_2.mp3", STRIKE},
     {"res/sound/player/heavy_attack_3.mp3", STRIKE},
+    {"res/sound/enemy_hit.mp3", EVENT},
+    {"res/sound/player/hurt.mp3", EVENT},
+    {"res/sound/player/block.mp3", EVENT},
+    {"res/sound/enemy_death.mp3", EVENT},
+    {"res/sound/chest_open.mp3", EVENT},
+    {"res/sound/gold_spent.mp3", EVENT},
+    {"res/sound/level_up.mp3", EVENT},
 };
 
 struct Decoded {
@@ -189,6 +196,7 @@ TEST(SoundFiles, EveryFileDecodesAsStereoAt44100HzWithoutClipping) {
         case RAIN: EXPECT_GE(seconds, 30.0); break;
         case CLICK: EXPECT_LE(seconds, 0.5); break;
         case STRIKE: EXPECT_GT(seconds, 0.2); EXPECT_LE(seconds, 2.0); break;
+        case EVENT: EXPECT_LE(seconds, 2.0); break;
         }
     }
 }
@@ -264,16 +272,20 @@ TEST(SoundFiles, RainLoopsSeamlesslyAtItsJumpPoint) {
     EXPECT_GT(rmsIn(s, jump - framesOf(1.0), jump), 0.5 * rmsIn(s, 0, framesOf(1.0)));
 }
 
-// The game starts its strike sounds at frame 1000 and the hover click at 0.
+// The game starts its strike sounds at frame 1000, the hover click and the
+// event sounds at 0: an event is heard the moment it happens.
 TEST(SoundFiles, EffectsStrikeRightWhereTheGameStartsThem) {
     for (const Expected& f : FILES) {
-        if (f.use != STRIKE && f.use != CLICK) continue;
+        if (f.use == MUSIC || f.use == RAIN) continue;
         SCOPED_TRACE(f.path);
         const Decoded& d = decoded(f.path);
         ASSERT_TRUE(d.ok);
         float peak = peakOf(d.audio);
         if (f.use == CLICK) {
             EXPECT_GT(peakIn(d.audio, 0, framesOf(0.01)), 0.5f * peak);
+        } else if (f.use == EVENT) {
+            EXPECT_GT(peakIn(d.audio, 0, framesOf(0.01)), 0.05f) << "silent start";
+            EXPECT_GT(peakIn(d.audio, 0, framesOf(0.06)), 0.3f * peak) << "late attack";
         } else {
             EXPECT_LT(peakIn(d.audio, 0, 900), 0.01f) << "sound in the part the game skips";
             EXPECT_GT(peakIn(d.audio, SKIPPED_FRAMES, SKIPPED_FRAMES + framesOf(0.1)), 0.3f * peak) << "late attack";
@@ -292,8 +304,11 @@ TEST(SoundFiles, LoudnessIsConsistent) {
             EXPECT_NEAR(music.back(), -16.0, 1.0);
         } else if (f.use == STRIKE) {
             EXPECT_GT(maxMomentaryLoudness(d.audio), -15.0) << "an effect should stand out of the music";
+        } else if (f.use == EVENT) {
+            EXPECT_GT(maxMomentaryLoudness(d.audio), -18.0) << "an event should be heard over the music";
+            EXPECT_LT(maxMomentaryLoudness(d.audio), -12.0) << "an event should not drown the strikes";
         } else if (f.use == RAIN) {
-            EXPECT_LT(integratedLoudness(d.audio), -20.0) << "the rain plays at full volume, under the music";
+            EXPECT_LT(integratedLoudness(d.audio), -20.0) << "the rain sits under the music";
         }
     }
     ASSERT_FALSE(music.empty());

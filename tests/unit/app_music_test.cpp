@@ -114,6 +114,43 @@ TEST_F(MusicTest, RainJumpsBack2000FramesBeforeItsEnd) {
     soundRain = nullptr;
 }
 
+TEST_F(MusicTest, RainFollowsTheVolumeSettingEveryFrame) {
+    soundRain = fakeAudioMakeStream("rain", 100000);
+    audioPlay(soundRain);
+    for (float v : {0.5f, 0.0f, 0.8f}) {
+        volume = v;
+        keepRainLooping();
+        EXPECT_FLOAT_EQ(fakeAudioState(soundRain)->volume, v);
+    }
+    soundRain = nullptr;
+}
+
+// However often its event happened in a frame, a sound starts once, from
+// its first frame and at the volume set now; a later frame restarts it.
+TEST_F(MusicTest, EventSoundsStartOncePerFrameAtTheMasterVolume) {
+    for (int i = 0; i < EFFECT_SOUND_COUNT; ++i) effectSounds[i] = fakeAudioMakeStream("event", 20000);
+    AudioStream* hit = effectSounds[SOUND_ENEMY_HIT];
+    AudioStream* death = effectSounds[SOUND_ENEMY_DEATH];
+    volume = 0.3f;
+    for (int k = 0; k < 3; ++k) requestEffectSound(SOUND_ENEMY_HIT);
+    requestEffectSound(SOUND_ENEMY_DEATH);
+    startRequestedEffectSounds();
+    EXPECT_EQ(fakeAudioState(hit)->playCalls, 1);
+    EXPECT_EQ(fakeAudioState(death)->playCalls, 1);
+    EXPECT_FLOAT_EQ(fakeAudioState(hit)->volume, 0.3f);
+    EXPECT_EQ(fakeAudioState(effectSounds[SOUND_LEVEL_UP])->playCalls, 0);
+    startRequestedEffectSounds();
+    EXPECT_EQ(fakeAudioState(hit)->playCalls, 1) << "a request is used up";
+    fakeAudioAdvance(hit, 5000);
+    volume = 0.9f;
+    requestEffectSound(SOUND_ENEMY_HIT);
+    startRequestedEffectSounds();
+    EXPECT_EQ(fakeAudioState(hit)->position, 0) << "restarted from its start";
+    EXPECT_TRUE(fakeAudioState(hit)->playing);
+    EXPECT_FLOAT_EQ(fakeAudioState(hit)->volume, 0.9f);
+    for (int i = 0; i < EFFECT_SOUND_COUNT; ++i) effectSounds[i] = nullptr;
+}
+
 TEST_F(MusicTest, EffectSoundsRestartRules) {
     AudioStream* strike = fakeAudioMakeStream("strike", 20000);
     playStrikeSound(strike);

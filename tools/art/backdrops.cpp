@@ -33,11 +33,13 @@ void ridgeFill(Image& img, const Rgba* ramp, int baseRow, int amp, int period, i
     }
 }
 
-// Snowy mountain range: peaks of varying width and height, each lit on
-// its left flank, snow on the highest.
+// Snowy mountain range: peaks of varying width and height. Each peak is
+// lit on its left; the line between light and shadow wanders down from the
+// summit like a real spine, gullies streak both flanks, the snow's lower
+// edge is ragged, and the feet fade into the haze (what is farther is
+// paler), so no peak reads as two flat triangles.
 void mountains(Image& img, const Rgba* ramp, int baseRow, int amp, int seed, Rgba snow) {
-    std::vector<int> top(img.width, img.height);
-    std::vector<int> lit(img.width, 0);
+    std::vector<int> top(img.width, img.height), owner(img.width, -1), peakX(img.width, 0), apex(img.width, 0);
     for (int x = -60, k = 0; x < img.width + 60; ++k) {
         int half = 18 + noise(k, 0, seed, 34);
         int peakH = (40 + noise(k, 1, seed, 60)) * amp / 100;
@@ -50,22 +52,35 @@ void mountains(Image& img, const Rgba* ramp, int baseRow, int amp, int seed, Rgb
             int t = baseRow - h;
             if (t < top[xx]) {
                 top[xx] = t;
-                lit[xx] = i < 0 ? 1 : 0;
-                if (h > 0 && a < 2) lit[xx] = 2;  // the crest line
+                owner[xx] = k;
+                peakX[xx] = px;
+                apex[xx] = baseRow - peakH;
             }
         }
         x += half + noise(k, 2, seed, half + 1);
     }
     for (int x = 0; x < img.width; ++x) {
         int t = std::max(0, top[x]);
+        int k = owner[x];
         for (int y = t; y < img.height; ++y) {
-            Rgba c = lit[x] ? ramp[2] : ramp[1];
-            int depth = y - t;
-            if (baseRow - y > 38 * amp / 100 && depth < 10 + noise(x, y / 3, seed, 4)) c = lit[x] ? snow : ramp[3];
-            if (y > baseRow - 4) c = ramp[1];
+            int below = y - apex[x];
+            int spine = peakX[x] + (valueNoise1(y + 40 * k, 13, seed + 3) - 128) * below / 300;
+            bool lit = x < spine;
+            Rgba c = lit ? ramp[2] : ramp[1];
+            // gullies running down and across the flanks
+            int gully = valueNoise1(x * 2 + y * (lit ? 1 : -1), 7, seed + 5 + k);
+            if (gully > 196) c = lit ? ramp[1] : ramp[0];
+            else if (gully < 40 && !lit) c = ramp[2];
+            int height = baseRow - y;
+            int snowLine = 38 * amp / 100 + (valueNoise1(x, 6, seed + 9) - 128) / 12;
+            if (height > snowLine && y - t < 10 + noise(x, y / 3, seed, 5)) c = lit ? snow : ramp[3];
+            // haze gathers at the feet: more of it the lower, dithered by noise, not a grid
+            int haze = 16 - height * 16 / std::max(1, 18 * amp / 100);
+            if (haze > 0 && noise(x / 2, y / 2, seed + 11, 16) < haze) c = ramp[3];
+            if (y > baseRow - 4) c = ramp[3];
             putPixel(img, x, y, c);
         }
-        putPixel(img, x, t, lit[x] ? ramp[3] : ramp[2]);
+        putPixel(img, x, t, x < peakX[x] ? ramp[3] : ramp[2]);
     }
 }
 

@@ -7,10 +7,11 @@
 
 const AssetEntry interfaceAssets[] = {
     // lettering
-    {"Res/interface/font.png", 32, 1, 6, 9, 1, makeFontRussian},
+    {"Res/interface/font.png", 33, 1, 6, 9, 1, makeFontRussian},
     {"Res/interface/font_eng.png", 26, 1, 6, 9, 1, makeFontEnglish},
     {"Res/interface/font_num.png", 10, 1, 6, 9, 1, makeFontDigits},
-    {"Res/interface/font_sign.png", 10, 1, 6, 9, 1, makeFontSigns},
+    {"Res/interface/font_sign.png", 14, 1, 6, 9, 1, makeFontSigns},
+    {"Res/interface/font_damage.png", DAMAGE_GLYPHS, 1, DAMAGE_CELL_W, DAMAGE_CELL_H, 2, makeFontDamage},
     // splash and pointer
     {"Res/interface/begin_1.png", 1, 1, 833, 167, 1, makeTitleSplash},
     {"Res/interface/begin_2.png", 1, 1, 334, 127, 2, makeStudioSplash},
