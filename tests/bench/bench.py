@@ -5,8 +5,9 @@ each committed fight and crossing demo, at 1280x720 (windowed) and
 1920x1080 (full screen on a 1920x1080 screen), with fps, median and p99 frame
 time and the median frame's ratio to the floor's; then start-up to the first
 frame and the peak resident memory. Each figure is the run with the median
-fps of BENCH_REPEAT runs (default 3). Runs of one row follow each other
-directly, so a busy machine slows the game and its floor alike.
+fps of BENCH_REPEAT runs (default 3). The floor is measured at the start of
+each size, in the same run of the script: on a busy machine compare the
+ratios, and watch for a load that changes while the rows run.
 
 Environment: BUILD (build folder, default build), BENCH_REPEAT,
 BENCH_DEMO_FRAMES (frames of each demo, default 1200), BENCH_CPUS (a

@@ -12,6 +12,7 @@ VELMORA_PIXEL_FRAMES=N plays the demos for N frames instead of 400.
 import os
 import sys
 import threading
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -74,10 +75,16 @@ class PixelTest(unittest.TestCase):
             for n in shots:
                 run += ["--shot", "%d:%s" % (n, d.file("shot%d.png" % n))]
             results[path] = run_game(d.path, run, self.x.display)
+            # on a crowded machine the X server now and then refuses a
+            # connection; that says nothing about the drawing
+            if results[path].returncode != 0 and b"display" in results[path].stderr:
+                time.sleep(2)
+                results[path] = run_game(d.path, run, self.x.display)
 
         threads = [threading.Thread(target=play, args=(p,)) for p in dirs]
         for t in threads:
             t.start()
+            time.sleep(0.5)  # not both connecting to the X server at once
         for t in threads:
             t.join()
         for path, r in results.items():
