@@ -10,6 +10,7 @@
 #include "platform/window.h"
 #include "render/batch.h"
 #include "render/draw.h"
+#include "ui/save_notice.h"
 #include "world/camera.h"
 
 int gameScreen = SCREEN_SPLASH;
@@ -141,6 +142,7 @@ void runFrame() {
     startRequestedEffectSounds();
     updateMusic();
     resetModelview();
+    drawSaveNotice();
     advanceFrameCounter();
     flushDrawing();
     harnessBeforeSwap();

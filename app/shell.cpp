@@ -15,6 +15,7 @@
 #include "platform/system.h"
 #include "platform/window.h"
 #include "render/draw.h"
+#include "ui/saves.h"
 #include "ui/settings.h"
 
 float screenWidth = 1280.0f, screenHeight = 720.0f;
@@ -89,6 +90,7 @@ int runStartup(int argc, char** argv) {
     loadAllTextures();
     allocateMapObjectTables();
     initPlayerConstants();
+    settleSaveSet();
     loadPlayerSettings();
     loadLocations();
     loadItems();

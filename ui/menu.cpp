@@ -87,10 +87,16 @@ void startStory() {
     wellUsed = false;
 }
 
+// A save that fails keeps the game open once, so that the player sees the
+// notice rather than losing the progress unawares; "exit" again then leaves
+// all the same.
+bool exitSaveFailed;
+
 void saveAndQuit() {
-    saveItems();
-    saveLocations();
-    savePlayerSettings();
+    if (!saveGame() && !exitSaveFailed) {
+        exitSaveFailed = true;
+        return;
+    }
     endProcess(0);
 }
 

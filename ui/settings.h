@@ -16,4 +16,5 @@ bool isEnglish();
 const char* pickText(const char* english, const char* russian);
 
 void loadSettings();
-void saveSettings();
+// False (and the player is told on screen) when the file could not be written.
+bool saveSettings();

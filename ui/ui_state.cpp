@@ -5,9 +5,11 @@
 #include "rpg/location_map.h"
 #include "ui/exit_overlay.h"
 #include "ui/menu.h"
+#include "ui/save_notice.h"
 
 void dumpUiState(JsonWriter& j) {
     jsonInt(j, "hoveredButton", hoveredButton);
     jsonInt(j, "escHoldFrames", escHoldFrames);
+    jsonInt(j, "saveNoticeFrames", saveNoticeFrames);
     jsonBoolArray(j, "mapPointHover", mapPointHover, MAP_POINT_COUNT);
 }
