@@ -8,6 +8,7 @@
 #include "app/textures.h"
 #include "app/timing.h"
 #include "platform/window.h"
+#include "render/batch.h"
 #include "render/draw.h"
 #include "ui/save_notice.h"
 #include "world/camera.h"
@@ -143,6 +144,7 @@ void runFrame() {
     resetModelview();
     drawSaveNotice();
     advanceFrameCounter();
+    flushDrawing();
     harnessBeforeSwap();
     windowSwapBuffers();
     mouseClick = 0;

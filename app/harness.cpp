@@ -38,6 +38,8 @@ bool seedGiven;
 unsigned seedValue;
 int lastFrame;  // 0: run forever
 bool timedemo;
+bool legacyDraw;
+int timedemoAfter;  // frames up to this one are left out of the figures
 int startLocation;
 std::vector<FrameAction> shots, dumps;
 // Jumps of the current music to a number of sample frames before its end, so
@@ -321,6 +323,8 @@ const char USAGE[] =
     "  --seed N            seed the random generator with N (0 to 4294967295)\n"
     "  --frames N          exit with status 0 after frame N (1 to 2147483647)\n"
     "  --timedemo          no pacing; print the frame times at exit\n"
+    "  --timedemo-after N  leave frames 1 to N out of the printed frame times\n"
+    "  --legacy-draw       draw each picture on its own, as before the batch (slower, same pixels)\n"
     "  --demo FILE         play the input events of FILE instead of the devices\n"
     "  --record FILE       write this run's input events to FILE\n"
     "  --shot N:PATH       save frame N as a PNG picture at PATH (repeatable)\n"
@@ -349,7 +353,7 @@ const int NOT_AN_OPTION_WITH_A_VALUE = -2;
 // option) reads it here: -1 means go on, anything else is the exit status.
 int parseOption(const std::string& opt, const char* value) {
     static const char* const withValue[] = {"--seed", "--frames", "--location", "--shot",
-                                            "--dump", "--music-seek", "--demo", "--record"};
+                                            "--dump", "--music-seek", "--demo", "--record", "--timedemo-after"};
     if (std::find(std::begin(withValue), std::end(withValue), opt) == std::end(withValue))
         return NOT_AN_OPTION_WITH_A_VALUE;
     if (!value) return refuse("%s needs a value", opt.c_str());
@@ -375,6 +379,10 @@ int parseOption(const std::string& opt, const char* value) {
             !parseNumber(colon + 1, 0, INT_MAX, &samples))
             return refuse("--music-seek wants FRAME:SAMPLES with whole numbers, not '%s'", value);
         musicSeeks.push_back({static_cast<int>(frame), colon + 1});
+    } else if (opt == "--timedemo-after") {
+        if (!parseNumber(value, 0, INT_MAX, &n))
+            return refuse("--timedemo-after wants a whole number from 0 to %d, not '%s'", INT_MAX, value);
+        timedemoAfter = static_cast<int>(n);
     } else if (opt == "--demo") {
         if (const char* why = loadDemo(value)) return refuse("--demo cannot read %s: %s", value, why);
         demoActive = true;
@@ -404,6 +412,8 @@ int harnessParseCommandLine(int argc, char** argv) {
         } else if (opt == "--timedemo") {
             timedemo = true;
             pacingEnabled = false;
+        } else if (opt == "--legacy-draw") {
+            legacyDraw = true;
         } else if (opt == "--steer") {
             steering = true;
             demoActive = true;
@@ -430,6 +440,7 @@ int harnessParseCommandLine(int argc, char** argv) {
 }
 
 bool harnessSeedGiven() { return seedGiven; }
+bool harnessLegacyDraw() { return legacyDraw; }
 unsigned harnessSeed() { return seedValue; }
 int harnessStartLocation() { return startLocation; }
 int harnessFrameNumber() { return framesDone + 1; }
@@ -504,7 +515,8 @@ void harnessBeforeSwap() {
 }
 
 void harnessBeforePace() {
-    if (timedemo) workMs.push_back((platformCounter() - workStart) * 1000.0 / platformFrequency());
+    if (timedemo && framesDone + 1 > timedemoAfter)
+        workMs.push_back((platformCounter() - workStart) * 1000.0 / platformFrequency());
 }
 
 // Steering: a program on the other end of standard input plays the game

@@ -9,6 +9,7 @@
 // or --version, 2 with one line on stderr for a bad option or value).
 int harnessParseCommandLine(int argc, char** argv);
 bool harnessSeedGiven();
+bool harnessLegacyDraw();  // --legacy-draw: one glBegin/glEnd per quad, as before the batch
 unsigned harnessSeed();
 int harnessStartLocation();  // 0 when --location was not given
 

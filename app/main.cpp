@@ -6,6 +6,7 @@
 #include "app/shell.h"
 #include "platform/keyboard_x11.h"
 #include "platform/paths.h"
+#include "render/batch.h"
 #include "ui/saves.h"
 #include "ui/settings.h"
 
@@ -50,5 +51,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     usePlayerFolder();
+    setDrawPath(harnessLegacyDraw() ? DRAW_IMMEDIATE : DRAW_BATCHED);
+    setSkipHidden(!harnessLegacyDraw());
     return runStartup(argc, argv);
 }
