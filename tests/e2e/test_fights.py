@@ -114,7 +114,8 @@ class DeathBesideTheWallTest(unittest.TestCase):
         try:
             setup_wall_death(game, os.path.join(GAME_DIR, "res"))
             demo = os.path.join(DEMOS, "wall_death_location_7.demo")
-            frames = demo_length(demo) + 10
+            # her last key falls as she dies; then she lies there untouched
+            frames = demo_length(demo) + 720
             dumps = list(range(20, frames, 20)) + [frames]
             args = ["--seed", str(SEED), "--location", "7", "--demo", demo, "--frames", str(frames), "--timedemo"]
             for f in dumps:
