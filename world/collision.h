@@ -1,6 +1,6 @@
 // The collision grid: solid ground and walls rasterised into 32 × 32-pixel
 // cells when a level's objects are instantiated. Movement code never tests
-// rectangles; it asks these three questions of the grid.
+// rectangles; it asks the grid whether a point or a segment is solid.
 #pragma once
 
 const int GRID_COLUMNS = 1000;  // world x 0 .. 31999
