@@ -1,13 +1,19 @@
 #!/usr/bin/env python3
 """Writes a fight demo: the heroine fights her way through a location.
 
-    python3 tests/e2e/make_fight_demo.py LOCATION OUT.demo [--seed 5] [--limit 9000]
+    python3 tests/e2e/make_fight_demo.py LOCATION OUT.demo [--seed 5] [--limit 9000] [--level N]
+    python3 tests/e2e/make_fight_demo.py 7 OUT.demo --wall-death
+
+--level gives her the level she comes to a later location with (a save
+file in the run's own folder; nothing equipped). --wall-death writes the
+demo of her death beside location 7's end wall instead of a fight.
 
 Two players are written here. Locations 1 and 2 were played by the simple
 one, the way a first-time player plays: walk right; when an enemy comes
 within reach, turn to it and strike; jump when a bank or a ledge stops her;
 finish at the flag once nobody is left standing. Location 3, with its
-shielded warriors, was played by the careful one, which decides every frame:
+shielded warriors, and the castle locations 4 to 6 were played by the
+careful one, which decides every frame:
 it raises the guard when a blow or an arrow is about to land, strikes what is
 open (an enemy in its cooldown or stunned, a warrior while it walks in),
 beats on a raised shield (a parried blow still costs the warrior half),
