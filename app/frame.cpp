@@ -61,7 +61,9 @@ void runPlayFrame() {
     runEndSequence();
     runPlayerPassWhenAlone();
     runAttackExchange();
+    updateHitParticles();
     updateRainIfActive();
+    drawChatterText();
     runQuestWindow();
     runShopWindow();
     drawHud();
@@ -135,6 +137,7 @@ void runFrame() {
     advanceTicks();
     clearKeyEdges();
     updateDamageNumbers();
+    startRequestedEffectSounds();
     updateMusic();
     resetModelview();
     advanceFrameCounter();

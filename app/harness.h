@@ -2,9 +2,12 @@
 // recorded and replayed input, screenshots and state snapshots. Without
 // options the game behaves exactly as it does for a player.
 #pragma once
+#include <vector>
 
-// Parses the options; false (with a message on stderr) on a malformed one.
-bool harnessParse(int argc, char** argv);
+// Parses and checks the whole command line before anything is opened: -1
+// when the game should start, else the status to exit with (0 after --help
+// or --version, 2 with one line on stderr for a bad option or value).
+int harnessParseCommandLine(int argc, char** argv);
 bool harnessSeedGiven();
 unsigned harnessSeed();
 int harnessStartLocation();  // 0 when --location was not given
@@ -35,4 +38,7 @@ struct DemoEvent {
     bool down;
 };
 int parseDemoLine(const char* line, DemoEvent* event);  // 1 event, 0 blank/comment, -1 malformed
+// Appends the events of a demo file in file order; false when it cannot be
+// opened. Malformed lines are reported on stderr and skipped.
+bool loadDemoFile(const char* path, std::vector<DemoEvent>& events);
 void deliverDemoEvent(const DemoEvent& e);

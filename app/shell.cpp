@@ -1,6 +1,7 @@
 #include "app/shell.h"
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -65,11 +66,14 @@ int runStartup(int argc, char** argv) {
     initBeforeWindow();
     windowInit(&argc, argv);
     setupWindow();
+    x11SetWindowClass("velmora", "Velmora");
     // "Russian" names no locale here, and no locale may change how numbers
     // are written to the game's files, so the call is made and its failure kept
     setlocale(LC_ALL, "Russian");
     setlocale(LC_NUMERIC, "C");
     if (!audioDevice) {
+        // the player's console may not read CP1251: say it once more plainly
+        std::fputs("velmora: no audio output device could be opened\n", stderr);
         static const char message[] = "Ошибка открытия AudioDevice. Нажмите любую клавишу для выхода..";
         std::string bytes = utf8ToCp1251(message);
         platformConsoleMessageAndKey(bytes.data(), static_cast<int>(bytes.size()));

@@ -142,8 +142,8 @@ bool writeSnapshot(const char* path) {
     std::string s = buildSnapshot();
     std::fwrite(s.data(), 1, s.size(), f);
     std::fputc('\n', f);
-    std::fclose(f);
-    return true;
+    bool ok = !std::ferror(f);
+    return std::fclose(f) == 0 && ok;
 }
 
 void dumpShellState(JsonWriter& j) {

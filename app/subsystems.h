@@ -38,7 +38,8 @@ void runAttackExchange();          // play block 10: sweeps, enemy attacks, thro
 void dumpAttackState(JsonWriter& j);
 
 // effects/
-void updateParticleSystems();      // play block 4
+void updateParticleSystems();      // play block 4: the rain's splashes, behind the bodies
+void updateHitParticles();         // play block 10: the spray of blows and blood, over the bodies
 void updateRainIfActive();         // play block 10
 void seedRain();                   // when a level's fade-in ends
 void updateDamageNumbers();        // frame step 13
@@ -65,6 +66,7 @@ void drawBossBarBlock();           // play block 9
 void drawHud();                    // play block 13
 // rpg/ and story/ town: shop, quests, chatter
 void runNpcChatter();              // play block 7
+void drawChatterText();            // play block 10, over the characters: what block 7 showed
 void runQuestWindow();             // play block 11
 void runShopWindow();              // play block 12
 void drawPurchaseNotice();         // play block 17

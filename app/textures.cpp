@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/paths.h"
 #include "render/text.h"
 
 namespace {
@@ -34,6 +35,7 @@ void addSlot(const std::string& path) {
     int index = slotCount++;
     slotPath[index] = key;
     slotHandle[index] = loadTexture(path.c_str());
+    if (!slotHandle[index]) platformReportFile(path.c_str(), "picture missing or unreadable; drawn without it");
     unsigned h = hashOf(key.c_str()) % HASH_SIZE;
     while (hashSlot[h] != 0) h = (h + 1) % HASH_SIZE;
     hashSlot[h] = index + 1;
@@ -74,6 +76,7 @@ void loadAllTextures() {
     addNumbered(ui, "backmini_", 1, 7);
     addNumbered(ui, "potion_", 1, 4);
     addNumbered(ui, "Forest_background_", 1, 15);
+    addNumbered(ui, "Town_background_", 1, 3);
     static const char* const uiNames[] = {
         "Castle_background", "Castle_background_2", "Castle_background_3", "Hell_1", "Hell_3", "Hell_4", "hp_bar_1",
         "hp_bar_1", "hp_bar_2", "hp_bar_3", "hp_bar_4", "hp_bar_6", "hp_bar_7", "shop_2", "NameBack", "exp", "exp_bar",
@@ -82,7 +85,7 @@ void loadAllTextures() {
     addNumbered(ui, "menu_", 1, 13);
     static const char* const uiNames2[] = {"menu_3_2", "menu_4_2", "menu_5_2", "menu_12_2", "exp_menu_bar", "inv",
                                            "skelet_boll", "sky", "begin_1", "begin_2", "Text_next", "Boss_bar",
-                                           "Boss_bar_2"};
+                                           "Boss_bar_2", "font_damage"};
     addFolder(ui, uiNames2, sizeof uiNames2 / sizeof *uiNames2);
 
     const char* map = "Res/interface/location map/";

@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "app/subsystems.h"
+#include "app/textures.h"
+#include "render/draw.h"
 #include "render/text.h"
 
 int numberValue[DAMAGE_NUMBER_CAPACITY];
@@ -44,11 +46,23 @@ static void removeDamageNumber(int index) {
     damageNumberCount -= 1;
 }
 
+// The numbers have their own rimmed digits (the font's thin white ones
+// vanished on bright backdrops and on a lit-up enemy); neighbouring digits
+// share a column of their rims.
+void drawDamageNumber(int x, int y, const char* text, float alpha) {
+    TextureHandle digits = textureOf("Res/interface/font_damage.png");
+    for (int i = 0; text[i]; ++i) {
+        int cell = text[i] == '-' ? DAMAGE_MINUS_CELL : text[i] - '0';
+        drawSpriteByCounter(x + i * DAMAGE_DIGIT_ADVANCE, y, DAMAGE_DIGIT_WIDTH, DAMAGE_DIGIT_HEIGHT, 0,
+                            DAMAGE_MINUS_CELL + 1, DAMAGE_MINUS_CELL + 1, 1, digits, 1, 1, 1, alpha, 50, 1, &cell);
+    }
+}
+
 void updateDamageNumbers() {
     int i = 0;
     while (i < damageNumberCount) {
-        drawTextColored(static_cast<int>(numberX[i]), static_cast<int>(numberY[i]), 3,
-                        intToText(numberValue[i]).c_str(), 1, 1, 1, numberLife[i] / numberMaxLife[i]);
+        drawDamageNumber(static_cast<int>(numberX[i]), static_cast<int>(numberY[i]), intToText(numberValue[i]).c_str(),
+                         numberLife[i] / numberMaxLife[i]);
         numberX[i] += numberVx[i];
         numberY[i] += numberVy[i];
         numberVx[i] -= numberVx[i] / 12;

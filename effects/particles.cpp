@@ -12,8 +12,10 @@
 #include "world/collision.h"
 #include "world/level.h"
 
-ParticleSystem hitParticles = {2000};
-ParticleSystem rainParticles = {1000};
+// The spray of a blow is bigger than a splash of rain and carries a rim: 4
+// pixels of dark grey behind the bodies vanished on every backdrop.
+ParticleSystem hitParticles = {2000, 6};
+ParticleSystem rainParticles = {1000, 4};
 
 float dropX[RAIN_DROP_COUNT], dropY[RAIN_DROP_COUNT];
 float dropSize[RAIN_DROP_COUNT];
@@ -46,7 +48,7 @@ void updateParticles(ParticleSystem& s, float stopSpeed) {
     for (int i = 0; i < s.poolSize; ++i) {
         // a slot never used has maxLife 0: it is as invisible as a spent one
         float alpha = s.maxLife[i] != 0 ? 1 - (s.maxLife[i] - s.life[i]) / s.maxLife[i] : 0;
-        drawRect(s.px[i], s.py[i], 4, 4, s.pr[i], s.pg[i], s.pb[i], alpha, false, 0, 0, 0, 0, 50);
+        drawRect(s.px[i], s.py[i], s.squareSize, s.squareSize, s.pr[i], s.pg[i], s.pb[i], alpha, false, 0, 0, 0, 0, 50);
         s.py[i] += s.pvy[i];
         s.px[i] += s.pvx[i];
         if (-stopSpeed < s.pvx[i] && s.pvx[i] < stopSpeed) s.pvx[i] = 0;
@@ -68,6 +70,15 @@ void updateParticles(ParticleSystem& s, float stopSpeed) {
     }
 }
 
+void drawParticleRims(const ParticleSystem& s) {
+    for (int i = 0; i < s.poolSize; ++i) {
+        if (s.life[i] == 0) continue;
+        float alpha = 1 - (s.maxLife[i] - s.life[i]) / s.maxLife[i];
+        drawRect(s.px[i] - 2, s.py[i] - 2, s.squareSize + 4, s.squareSize + 4, 0.08f, 0.06f, 0.1f, alpha, false, 0, 0,
+                 0, 0, 50);
+    }
+}
+
 void clearParticles(ParticleSystem& s) {
     for (int i = 0; i < PARTICLE_SLOTS; ++i) {
         s.px[i] = s.py[i] = s.pvy[i] = s.pvx[i] = 0;
@@ -85,8 +96,12 @@ int liveParticleCount(const ParticleSystem& s) {
 }
 
 void updateParticleSystems() {
-    updateParticles(hitParticles, 0.01f);
     if (rainActive) updateParticles(rainParticles, 0.01f);
+}
+
+void updateHitParticles() {
+    drawParticleRims(hitParticles);
+    updateParticles(hitParticles, 0.01f);
 }
 
 // ---- rain ----

@@ -7,7 +7,8 @@
 const int PARTICLE_SLOTS = 20000;
 
 struct ParticleSystem {
-    int poolSize;  // slots in use: the first poolSize
+    int poolSize;      // slots in use: the first poolSize
+    float squareSize;  // side of the square drawn, pixels
     float px[PARTICLE_SLOTS], py[PARTICLE_SLOTS];
     float pvy[PARTICLE_SLOTS], pvx[PARTICLE_SLOTS];
     float life[PARTICLE_SLOTS];  // frames left; 0 = free
@@ -16,8 +17,10 @@ struct ParticleSystem {
     float floorOffset[PARTICLE_SLOTS];  // −28 .. 35, shifts where it meets the ground
 };
 
-extern ParticleSystem hitParticles;   // poolSize 2000
-extern ParticleSystem rainParticles;  // poolSize 1000
+extern ParticleSystem hitParticles;   // poolSize 2000, 6-pixel squares with rims
+extern ParticleSystem rainParticles;  // poolSize 1000, 4-pixel squares
+// The chips of bone that fly from a struck enemy.
+const float BONE_R = 0.9f, BONE_G = 0.86f, BONE_B = 0.74f;
 
 // Takes the first free slot of the pool; a full pool emits nothing. spread is
 // in thousandths of a pixel per frame and must be above 0.
@@ -25,6 +28,10 @@ void emitParticle(ParticleSystem& system, int x, int y, float vy, float vx, floa
                   float g, float b);
 // Draws, moves and ages every slot of the pool, free or not.
 void updateParticles(ParticleSystem& system, float stopSpeed);
+// A dark square two pixels larger on every side behind each live particle,
+// drawn for the whole pool before updateParticles draws the particles, so a
+// clump of them reads as one outlined spray on any backdrop.
+void drawParticleRims(const ParticleSystem& system);
 // Every slot free again (tests; the game never resets the pools).
 void clearParticles(ParticleSystem& system);
 int liveParticleCount(const ParticleSystem& system);

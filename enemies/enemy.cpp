@@ -160,10 +160,14 @@ void regenerate(EnemyRecord& e) {
 }
 
 void applyTint(EnemyRecord& e) {
-    if (e.flashTimer >= 1) {
-        e.tintR = 0.8f;
-        e.tintG = 0.6f;
-        e.tintB = 0.6f;
+    // A struck enemy lights up towards a warm white: bone, robes and armour
+    // all turn pale and lose their dark outline, which no other body in a
+    // crowd shares (a darkening tint vanished on the darker kinds and in rain).
+    e.flashLit = e.flashTimer >= 1;
+    if (e.flashLit) {
+        e.tintR = HIT_FLASH_R;
+        e.tintG = HIT_FLASH_G;
+        e.tintB = HIT_FLASH_B;
         e.flashTimer -= 1;
     } else if (rainActive) {
         e.tintR = e.tintG = e.tintB = 0.6f;
@@ -226,6 +230,7 @@ void takeSweepDamage(EnemyRecord& e, int k) {
     int d = sweepDamage[k];
     e.hp -= d;
     addDamageNumber(d, e.boxX + e.boxW / 2, e.boxY + e.boxH / 2, 5, 5, 10, 10);
+    requestEffectSound(SOUND_ENEMY_HIT);
     if (!player.skillRay && !player.skillHeal && !player.skillStrike) player.st += d / 2;
 }
 
@@ -236,6 +241,7 @@ void markSweepHit(EnemyRecord& e, int k) {
 
 void startDyingIfSpent(EnemyRecord& e) {
     if (e.hp >= 1) return;
+    requestEffectSound(SOUND_ENEMY_DEATH);
     e.dying = true;
     e.hp = 0;
     e.stunTimer = 60;
@@ -256,7 +262,7 @@ void emitHitParticles(const EnemyRecord& e, int k) {
     for (int i = 0; i < n; ++i) {
         int speed = 4 + std::rand() % 15;
         emitParticle(hitParticles, cx, cy + 4 * (i / 5), 1.0f, static_cast<float>(leftward ? -speed : speed), 30, 2000,
-                     0.15f, 0.15f, 0.15f);
+                     BONE_R, BONE_G, BONE_B);
     }
 }
 
@@ -269,23 +275,27 @@ int sheetFrame(int frames, int duration, int counter) {
 int drawByCounter(EnemyRecord& e, TextureHandle sheet, int frames, int duration, int* counter, bool mirrored) {
     float n = static_cast<float>(frames);
     double h = e.height + e.depthOffset;
+    setAddedTint(e.flashLit);
     if (mirrored)
         drawSpriteByCounterMirrored(e.x, e.y, e.width, h, 0, n, n, 1, sheet, e.tintR, e.tintG, e.tintB, 1, 50,
                                     duration, counter);
     else
         drawSpriteByCounter(e.x, e.y, e.width, h, 0, n, n, 1, sheet, e.tintR, e.tintG, e.tintB, 1, 50, duration,
                             counter);
+    setAddedTint(false);
     return sheetFrame(frames, duration, *counter);
 }
 
 void drawByClock(EnemyRecord& e, TextureHandle sheet, int frames, int duration, bool mirrored) {
     float n = static_cast<float>(frames);
     double h = e.height + e.depthOffset;
+    setAddedTint(e.flashLit);
     if (mirrored)
         drawSpriteByClockMirrored(e.x, e.y, e.width, h, 0, n, n, 1, sheet, e.tintR, e.tintG, e.tintB, 1, 50,
                                   duration);
     else
         drawSpriteByClock(e.x, e.y, e.width, h, 0, n, n, 1, sheet, e.tintR, e.tintG, e.tintB, 1, 50, duration);
+    setAddedTint(false);
 }
 
 void finishDeathAt(EnemyRecord& e, int lastFrame) {

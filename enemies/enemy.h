@@ -27,6 +27,7 @@ struct EnemyRecord {
     bool dying;
     bool dead;
     float tintR, tintG, tintB;
+    bool flashLit;          // this frame the tint is the hit flash, added to the sprite's colours
     // skeleton
     float headVx, headVy;
     float headX, headY;
@@ -48,6 +49,9 @@ struct EnemyRecord {
     int teleportPhase;      // 0 none, 1 vanishing, 2 appearing
     int boxX, boxY, boxW, boxH;
 };
+
+// The hit flash, added to the sprite's colours for the five frames after a hit.
+const float HIT_FLASH_R = 0.65f, HIT_FLASH_G = 0.55f, HIT_FLASH_B = 0.45f;
 
 const int ENEMY_KIND_COUNT = 5;
 const int SKELETON_CAPACITY = 60;

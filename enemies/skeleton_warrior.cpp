@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/music.h"
 #include "app/textures.h"
 #include "enemies/attacks.h"
 #include "enemies/enemy_internal.h"
@@ -27,6 +28,7 @@ static void removeParriedSweep(int k) {
 
 static void warriorParry(EnemyRecord& e, int k) {
     int half = sweepDamage[k] / 2;
+    requestEffectSound(SOUND_BLOCK);
     player.st += half;
     e.hp -= half;
     startDyingIfSpent(e);

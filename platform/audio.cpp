@@ -81,6 +81,7 @@ bool feederQuit = false;
 
 // Decoding scratch; only used with audioMutex held.
 short pcm[BUFFER_FRAMES * 2];
+short startPcm[START_BUFFERS][BUFFER_FRAMES * 2];
 
 int clampFrame(const AudioStream* s, int frame) {
     if (frame < 0) return 0;
@@ -103,12 +104,12 @@ void seekDecoder(AudioStream* s, int frame) {
 }
 
 // Decodes up to `want` frames into pcm; returns the frames delivered.
-int decode(AudioStream* s, int want) {
+int decode(AudioStream* s, short* into, int want) {
     const size_t frameBytes = static_cast<size_t>(s->channels) * 2;
     int got = 0;
     while (got < want) {
         size_t done = 0;
-        int err = mpg123_read(s->decoder, reinterpret_cast<unsigned char*>(pcm + got * s->channels),
+        int err = mpg123_read(s->decoder, reinterpret_cast<unsigned char*>(into + got * s->channels),
                               static_cast<size_t>(want - got) * frameBytes, &done);
         got += static_cast<int>(done / frameBytes);
         if (err == MPG123_NEW_FORMAT) continue;
@@ -117,30 +118,41 @@ int decode(AudioStream* s, int want) {
     return got;
 }
 
-// Decodes the next buffer and appends it to the queue. False when the ring is
-// full or a stream that does not repeat has nothing left.
-bool queueNext(AudioStream* s) {
-    if (s->idleCount == 0) return false;
+// Decodes the next buffer's worth into `into`; returns the frames delivered
+// (0 when a stream that does not repeat has nothing left) and the file frame
+// they start at.
+int decodeNext(AudioStream* s, short* into, int* start) {
     if (s->decodeFrame >= s->length) {
-        if (!s->repeat) return false;
+        if (!s->repeat) return 0;
         seekDecoder(s, 0);
     }
     int want = s->length - s->decodeFrame;
     if (want > BUFFER_FRAMES) want = BUFFER_FRAMES;
-    int got = decode(s, want);
-    if (got <= 0) {
-        // The file holds less than it promised (cut short on disk): end here.
-        s->decodeFrame = s->length;
-        return false;
-    }
+    *start = s->decodeFrame;
+    int got = decode(s, into, want);
+    // The file holds less than it promised (cut short on disk): end here.
+    s->decodeFrame = got > 0 ? s->decodeFrame + got : s->length;
+    return got > 0 ? got : 0;
+}
+
+void queueDecoded(AudioStream* s, const short* samples, int frames, int start) {
     ALuint buffer = s->idle[--s->idleCount];
-    alBufferData(buffer, s->format, pcm, got * s->channels * 2, static_cast<ALsizei>(s->rate));
+    alBufferData(buffer, s->format, samples, frames * s->channels * 2, static_cast<ALsizei>(s->rate));
     alSourceQueueBuffers(s->source, 1, &buffer);
     s->queued[s->queuedCount] = buffer;
-    s->queuedStart[s->queuedCount] = s->decodeFrame;
-    s->queuedFrames[s->queuedCount] = got;
+    s->queuedStart[s->queuedCount] = start;
+    s->queuedFrames[s->queuedCount] = frames;
     s->queuedCount++;
-    s->decodeFrame += got;
+}
+
+// Decodes the next buffer and appends it to the queue. False when the ring is
+// full or a stream that does not repeat has nothing left.
+bool queueNext(AudioStream* s) {
+    if (s->idleCount == 0) return false;
+    int start = 0;
+    int got = decodeNext(s, pcm, &start);
+    if (got == 0) return false;
+    queueDecoded(s, pcm, got, start);
     return true;
 }
 
@@ -150,12 +162,17 @@ void finish(AudioStream* s) {
     s->startFrame = 0;
 }
 
+// A mix that falls between stopping the source and playing it again renders
+// a whole period of silence, so what is heard first is decoded before the
+// stop and the source is silent only for a few calls.
 void startAt(AudioStream* s, int frame) {
-    detachAll(s);
     seekDecoder(s, frame);
+    int frames[START_BUFFERS], starts[START_BUFFERS];
+    int ready = 0;
+    while (ready < START_BUFFERS && (frames[ready] = decodeNext(s, startPcm[ready], &starts[ready])) > 0) ready++;
+    detachAll(s);
+    for (int i = 0; i < ready; i++) queueDecoded(s, startPcm[i], frames[i], starts[i]);
     s->playing = true;
-    for (int i = 0; i < START_BUFFERS; i++)
-        if (!queueNext(s)) break;
     if (s->queuedCount == 0) {
         finish(s);
         return;

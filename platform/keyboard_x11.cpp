@@ -275,3 +275,21 @@ void x11KeysPoll(void (*onDown)(unsigned char key, int x, int y), void (*onUp)(u
         }
     }
 }
+
+bool x11DisplayOpens(const char* name) {
+    Display* display = XOpenDisplay(name);
+    if (!display) return false;
+    XCloseDisplay(display);
+    return true;
+}
+
+void x11SetWindowClass(const char* instance, const char* className) {
+    Display* display = glXGetCurrentDisplay();
+    GLXDrawable window = glXGetCurrentDrawable();
+    if (!display || window == 0) return;
+    XClassHint hint;
+    hint.res_name = const_cast<char*>(instance);
+    hint.res_class = const_cast<char*>(className);
+    XSetClassHint(display, window, &hint);
+    XFlush(display);
+}

@@ -13,3 +13,12 @@ int cyrillicKeysymToCp1251(unsigned long keysym);
 bool x11KeysStart();
 // Delivers the pending Cyrillic key presses and releases; call between frames.
 void x11KeysPoll(void (*onDown)(unsigned char key, int x, int y), void (*onUp)(unsigned char key, int x, int y));
+
+// Names the window whose GL context is current for the desktop (WM_CLASS),
+// which is how a desktop ties the window to the game's launcher entry and
+// its icon; freeglut sets no class of its own.
+void x11SetWindowClass(const char* instance, const char* className);
+
+// True when an X display of that name (null: $DISPLAY) can be opened, so
+// that start-up can say plainly that there is none before anything else.
+bool x11DisplayOpens(const char* name);

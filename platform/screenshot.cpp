@@ -29,6 +29,6 @@ bool saveScreenshot(const char* path, int width, int height) {
     for (int y = height - 1; y >= 0; --y) png_write_row(png, &pixels[static_cast<size_t>(y) * width * 3]);
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
-    std::fclose(f);
-    return true;
+    bool ok = !std::ferror(f);
+    return std::fclose(f) == 0 && ok;
 }

@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -132,24 +131,6 @@ std::string resolvePath(const char* path) {
     std::string folder;
     if (!folders.empty() && resolveFrom(root, folders, 0, folder)) return folder + "/" + parts.back();
     return in;
-}
-
-void platformEnterGameFolder(const char* argv0) {
-    if (existsExact("res") || existsExact("Res")) return;
-    char exe[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    std::string dir;
-    if (n > 0) {
-        exe[n] = 0;
-        dir = exe;
-    } else if (argv0) {
-        dir = argv0;
-    }
-    size_t slash = dir.rfind('/');
-    if (slash == std::string::npos) return;
-    dir = dir.substr(0, slash);
-    if (!dir.empty() && chdir(dir.c_str()) != 0) {
-    }
 }
 
 // CP1251 bytes 0x80..0xBF; the letters 0xC0..0xFF are U+0410..U+044F in order.

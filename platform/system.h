@@ -27,10 +27,6 @@ void platformConsoleMessageAndKey(const char* bytes, int length);
 // case; a component that matches nothing is kept as given.
 std::string resolvePath(const char* path);
 
-// When the working directory holds no game data, change to the folder of
-// the executable so that a desktop launcher works.
-void platformEnterGameFolder(const char* argv0);
-
 // Russian literals are written in UTF-8 in the source; the game draws and
 // stores CP1251. Characters without a CP1251 byte become '?'.
 std::string utf8ToCp1251(const char* utf8);

@@ -38,6 +38,7 @@ static bool attackReaches(const PlayerRecord& p, int i) {
 }
 
 static void loseHealth(PlayerRecord& p, int damage) {
+    requestEffectSound(SOUND_HEROINE_HURT);
     p.hp -= damage;
     if (p.hp < 0) p.hp = 0;
 }
@@ -55,6 +56,7 @@ void takeHits(PlayerRecord& p) {
             // an arrow or a bolt: a shield stops it for free
             if (blocked) {
                 p.blockFlashFrames = 10;
+                requestEffectSound(SOUND_BLOCK);
             } else {
                 loseHealth(p, damage);
                 p.hurtFlashFrames = 10;
@@ -65,6 +67,7 @@ void takeHits(PlayerRecord& p) {
         } else if (blocked) {
             p.st -= damage / 2;
             p.blockFlashFrames = 10;
+            requestEffectSound(SOUND_BLOCK);
         } else {
             loseHealth(p, damage);
             showDamageNumber(damage, p.bodyLeft + p.bodyWidth / 2, p.bodyTop + p.bodyHeight / 2);

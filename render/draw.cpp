@@ -7,6 +7,7 @@
 
 #include "app/frame.h"
 #include "app/input.h"
+#include "platform/png_check.h"
 #include "platform/system.h"
 #include "world/camera.h"
 
@@ -159,6 +160,8 @@ void drawSpriteByCounterMirrored(double x, double y, double w, double h, float f
     drawSheetCell(x, y, w, h, first, last, cols, rows, texture, r, g, b, a, z, frameDuration, *counter, true);
 }
 
+void setAddedTint(bool on) { glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, on ? GL_ADD : GL_MODULATE); }
+
 void getTextureSize(int* width, int* height, TextureHandle texture) {
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -167,7 +170,11 @@ void getTextureSize(int* width, int* height, TextureHandle texture) {
     glDisable(GL_TEXTURE_2D);
 }
 
+bool (*pictureCheck)(const char* path) = pngDecodable;
+
 TextureHandle loadTexture(const char* path) {
     std::string real = resolvePath(path);
+    // a picture the loader could not finish is the missing-picture case
+    if (!pictureCheck(real.c_str())) return 0;
     return SOIL_load_OGL_texture(real.c_str(), SOIL_LOAD_RGBA, SOIL_CREATE_NEW_ID, SOIL_FLAG_INVERT_Y);
 }

@@ -28,6 +28,10 @@ void drawSpriteByCounterMirrored(double x, double y, double w, double h, float f
                                  float rows, TextureHandle texture, float r, float g, float b, float a, float z,
                                  int frameDuration, int* counter);
 void getTextureSize(int* width, int* height, TextureHandle texture);
+// While on, the pictures drawn add their colour to the texture's instead of
+// multiplying it (the alpha still multiplies): a colour of (0.6, 0.6, 0.6)
+// lifts every pixel of a sprite towards white. The enemies' hit flash.
+void setAddedTint(bool on);
 
 // The cell an animated sheet shows for a counter value: the selection rule of
 // every clocked and counted sprite draw.
@@ -37,5 +41,9 @@ struct SpriteCell {
 };
 SpriteCell selectSpriteCell(float first, float last, float cols, float rows, int frameDuration, int counter);
 
-// Loads a PNG into a new texture (upright: t = 1 is the picture's top row).
+// Loads a PNG into a new texture (upright: t = 1 is the picture's top row);
+// 0 when the file is missing or pictureCheck refuses it.
 TextureHandle loadTexture(const char* path);
+// Asked before the image loader is given a file: pngDecodable. The image
+// loader's stand-in replaces it, as it accepts any file.
+extern bool (*pictureCheck)(const char* path);

@@ -17,6 +17,10 @@
 
 namespace {
 
+// The left edge of the column of the name plate and the tooltip panel, from
+// the screen's centre.
+float rightColumn = 230;
+
 // tab 1..4 → bag and equipment index (tab 4, the potions, equips nothing)
 int bagOfTab(int tab) {
     switch (tab) {
@@ -82,11 +86,13 @@ void drawMenuButton(float cx, float cy) {
 }
 
 void drawTooltip(float cx, float cy, int bag, int k) {
-    int x = static_cast<int>(cx + 242);
-    drawTextColored(x, static_cast<int>(cy - 106), 2, bagName[bag][k].c_str(), 1, 1, 1, 1);
-    int y = static_cast<int>(cy - 82);
+    int x = static_cast<int>(cx + rightColumn + 12);
+    // a name too long for the panel takes two lines and moves the rest down
+    TextLines name = wrapText(bagName[bag][k].c_str(), 2, 248);
+    drawTextLines(x, static_cast<int>(cy - 106), 2, name, 24, false, 1, 1, 1, 1);
+    int y = static_cast<int>(cy - 82 + 24 * (name.count - 1));
     drawTextColored(x, y, 2, rarityLabel(bagRarity[bag][k]), 1, 1, 1, 1);
-    const char* const labels[8] = {"at: ", "arrmor: ", "hp: ", "st: ", "mp: ", "hp reg: ", "st reg: ", "mp reg: "};
+    const char* const labels[8] = {"at: ", "armor: ", "hp: ", "st: ", "mp: ", "hp reg: ", "st reg: ", "mp reg: "};
     const int values[8] = {bagAt[bag][k],    bagArmor[bag][k], bagHp[bag][k],    bagSt[bag][k],
                            bagMp[bag][k],    bagHpReg[bag][k], bagStReg[bag][k], bagMpReg[bag][k]};
     for (int i = 0; i < 8; ++i) {
@@ -96,8 +102,9 @@ void drawTooltip(float cx, float cy, int bag, int k) {
     }
 }
 
-void drawList(float cx, float cy) {
-    drawRect(cx - 316, cy - 178, 490, 490, 0.85f, 0.75f, 0.65f, 1, false, 0, 0, 0, 0, 50);
+// The rows of the current tab; returns the entry under the pointer, or -1.
+int drawList(float cx, float cy) {
+    // the list sits on the panel's own shelf art (it was a flat beige fill)
     int bag = bagOfTab(inventoryTab);
     int* equipped = equipmentOfTab(inventoryTab);
     int hovered = -1;
@@ -122,7 +129,7 @@ void drawList(float cx, float cy) {
             if (equipped && mouseClick == 2) *equipped = k;
         }
     }
-    if (hovered >= 0) drawTooltip(cx, cy, bag, hovered);
+    return hovered;
 }
 
 void drawScrollArrows(float cx, float cy) {
@@ -140,7 +147,7 @@ void drawScrollArrows(float cx, float cy) {
 void drawExperience(float cx, float cy) {
     int level = player.level;
     std::string lv = "lv " + intToText(level);
-    drawTextColored(static_cast<int>(level < 10 ? cx + 324 : cx + 308), static_cast<int>(cy - 196), 2, lv.c_str(), 0.8f,
+    drawTextColored(static_cast<int>(level < 10 ? cx + rightColumn + 94 : cx + rightColumn + 78), static_cast<int>(cy - 196), 2, lv.c_str(), 0.8f,
                     0.8f, 0.8f, 1);
     int e = static_cast<int>(playerExperience);
     int n = level * level * 100;
@@ -148,11 +155,11 @@ void drawExperience(float cx, float cy) {
     if (n > 0 && e > 0) {
         float f = static_cast<float>(e) / n;
         if (f > 1) f = 1;
-        drawSpriteFirst(static_cast<int>(cx + 380), static_cast<int>(cy - 190), 104 * f, 6, 1 - f, 0, 1, 1,
+        drawSpriteFirst(static_cast<int>(cx + rightColumn + 150), static_cast<int>(cy - 190), 104 * f, 6, 1 - f, 0, 1, 1,
                         textureOf("Res/interface/exp_menu_bar.png"), 1, 1, 1, 1, 50);
     }
     std::string text = intToText(e) + "/" + intToText(n);
-    drawTextColored(static_cast<int>(cx + 380), static_cast<int>(cy - 176), 2, text.c_str(), 1, 1, 1, 1);
+    drawTextColored(static_cast<int>(cx + rightColumn + 150), static_cast<int>(cy - 176), 2, text.c_str(), 1, 1, 1, 1);
 }
 
 }  // namespace
@@ -160,19 +167,37 @@ void drawExperience(float cx, float cy) {
 void runCharacterScreen() {
     float cx = screenWidth / 2;
     float cy = (screenHeight - 40) / 2;
-    drawRect(0, 0, screenWidth, screenHeight, 0.7f, 0.5f, 0.0f, 1, false, 0, 0, 0, 0, 50);
+    // The screen is 844 pixels wide. A narrower window moves it left, and
+    // when even that is not enough the right column stands at the window's
+    // right edge, over the list's margin, where no name reaches.
+    rightColumn = 230;
+    if (cx + 502 > screenWidth - 4) cx = screenWidth - 4 - 502;
+    if (cx - 342 < 4) {
+        cx = 346;
+        rightColumn = screenWidth - 4 - 272 - cx;
+    }
+    // The title menu's hall, dimmed, behind the panels: a flat colour fill
+    // made the screen look unfinished.
+    TextureHandle hall = textureOf("Res/textures/art.png");
+    int hallW = 0, hallH = 0;
+    getTextureSize(&hallW, &hallH, hall);
+    drawImage(0, 0, screenWidth, screenHeight, hall, 0.3f, 0.3f, 0.36f, 1, 50);
+    drawImage(static_cast<int>((screenWidth - hallW) * 0.5f), 0, hallW, hallH, hall, 0.3f, 0.3f, 0.36f, 1, 50);
     drawImage(static_cast<int>(cx - 342), static_cast<int>(cy - 228), 548, 606, textureOf("Res/interface/menu_8.png"), 1,
               1, 1, 1, 50);
-    drawImage(static_cast<int>(cx + 230), static_cast<int>(cy - 228), 272, 86, textureOf("Res/interface/menu_13.png"), 1,
-              1, 1, 1, 50);
-    drawTextColored(static_cast<int>(cx + 244), static_cast<int>(cy - 218), 2, "vuzude", 0.8f, 0.8f, 0.8f, 1);
-    drawExperience(cx, cy);
-    drawImage(static_cast<int>(cx + 230), static_cast<int>(cy - 118), 272, 496, textureOf("Res/interface/menu_10.png"),
-              1, 1, 1, 1, 50);
     drawTabs(cx, cy);
     drawMenuButton(cx, cy);
-    drawList(cx, cy);
+    int hovered = drawList(cx, cy);
     drawScrollArrows(cx, cy);
+    // the right column over the list's margin where the two meet
+    drawImage(static_cast<int>(cx + rightColumn), static_cast<int>(cy - 228), 272, 86,
+              textureOf("Res/interface/menu_13.png"), 1, 1, 1, 1, 50);
+    drawTextColored(static_cast<int>(cx + rightColumn + 14), static_cast<int>(cy - 218), 2, "vuzude", 0.8f, 0.8f, 0.8f,
+                    1);
+    drawExperience(cx, cy);
+    drawImage(static_cast<int>(cx + rightColumn), static_cast<int>(cy - 118), 272, 496,
+              textureOf("Res/interface/menu_10.png"), 1, 1, 1, 1, 50);
+    if (hovered >= 0) drawTooltip(cx, cy, bagOfTab(inventoryTab), hovered);
     drawImage(static_cast<int>(mouseX), static_cast<int>(mouseY), 24, 24, textureOf("Res/interface/kursor.png"), 1, 1, 1,
               1, 50);
 }

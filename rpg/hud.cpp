@@ -1,5 +1,6 @@
 #include "rpg/hud.h"
 
+#include "app/frame.h"
 #include "app/input.h"
 #include "app/shell.h"
 #include "app/subsystems.h"
@@ -11,10 +12,12 @@
 
 // A bar that shows the left part of its picture: at ratio r the texture runs
 // from 0 to 1 / (2 − r), the whole picture when full.
-static void drawFill(int x, int y, float width, float height, float ratio, TextureHandle texture) {
+static void drawFill(int x, int y, float width, float height, float ratio, TextureHandle texture, float alpha) {
     int still = 0;
-    drawSpriteByCounter(x, y, width, height, 0, 1, 2 - ratio, 1, texture, 1, 1, 1, 1, 50, 1, &still);
+    drawSpriteByCounter(x, y, width, height, 0, 1, 2 - ratio, 1, texture, 1, 1, 1, alpha, 50, 1, &still);
 }
+
+float hudAlpha() { return 1 - letterbox / 15; }
 
 int staminaSegmentFrame(float stamina, int segment) {
     if (stamina <= 0) return -1;
@@ -46,17 +49,19 @@ static const SkillButton skillButtons[4] = {
 void drawPlayerHud() {
     PlayerRecord& p = player;
     if (p.st > MAX_STAMINA) p.st = MAX_STAMINA;
+    float a = hudAlpha();
+    if (a <= 0) return;
     int left = viewLeft, top = viewTop;
     int w = static_cast<int>(screenWidth), h = static_cast<int>(screenHeight);
     if (p.hp > 0) {
-        drawImage(left + 8, top + 8, 616, 224, textureOf("Res/animation/Vuzude/Hpbar_1.png"), 1, 1, 1, 1, 50);
+        drawImage(left + 8, top + 8, 616, 224, textureOf("Res/animation/Vuzude/Hpbar_1.png"), 1, 1, 1, a, 50);
         float r = p.maxHp != 0 ? p.hp / p.maxHp : 0;
-        drawFill(left + 212, top + 116, 376 * r, 24, r, textureOf("Res/interface/hp_bar_6.png"));
+        drawFill(left + 212, top + 116, 376 * r, 24, r, textureOf("Res/interface/hp_bar_6.png"), a);
         TextureHandle segments = textureOf("Res/interface/hp_bar_4.png");
         for (int n = 1; n <= 3; ++n) {
             int frame = staminaSegmentFrame(p.st, n);
             if (frame < 0) continue;
-            drawSpriteByCounter(left + 184 + 64 * (n - 1), top + 156, 52, 76, 0, 4, 4, 1, segments, 1, 1, 1, 1, 50, 1,
+            drawSpriteByCounter(left + 184 + 64 * (n - 1), top + 156, 52, 76, 0, 4, 4, 1, segments, 1, 1, 1, a, 50, 1,
                                 &frame);
         }
     }
@@ -65,17 +70,32 @@ void drawPlayerHud() {
     for (int i = 0; i < 4; ++i) {
         const SkillButton& b = skillButtons[i];
         const char* picture = inUse[i] ? b.active : p.st >= b.cost ? b.ready : b.spent;
-        drawImage(left + w - b.offset, top + h - 102, 78, 94, textureOf(picture), 1, 1, 1, 1, 50);
+        drawImage(left + w - b.offset, top + h - 102, 78, 94, textureOf(picture), 1, 1, 1, a, 50);
     }
 }
 
+void placeBossBar(int* left, int* top) {
+    int w = static_cast<int>(screenWidth), h = static_cast<int>(screenHeight);
+    *left = w / 2 - BOSS_BAR_WIDTH / 2;
+    *top = h - 80;
+    int beforeButtons = w - SKILL_BUTTONS_SPAN - 16 - BOSS_BAR_WIDTH;
+    if (*left <= beforeButtons) return;
+    if (beforeButtons >= 16)
+        *left = beforeButtons;
+    else
+        *top = h - 102 - 16 - 64;  // too narrow for both side by side
+}
+
 void drawBossBar(float hp, float maxHp) {
+    float a = hudAlpha();
+    if (a <= 0) return;
     float r = maxHp > 0 ? hp / maxHp : 0;
-    int left = viewLeft, top = viewTop;
-    drawImage(left + static_cast<int>(screenWidth / 2 - 374), top + static_cast<int>(screenHeight - 80), 748, 64,
-              textureOf("Res/interface/Boss_bar.png"), 1, 1, 1, 1, 50);
-    drawFill(left + static_cast<int>(screenWidth / 2 - 346), top + static_cast<int>(screenHeight - 60), 632 * r, 24, r,
-             textureOf("Res/interface/Boss_bar_2.png"));
+    int left, top;
+    placeBossBar(&left, &top);
+    left += viewLeft;
+    top += viewTop;
+    drawImage(left, top, BOSS_BAR_WIDTH, 64, textureOf("Res/interface/Boss_bar.png"), 1, 1, 1, a, 50);
+    drawFill(left + 28, top + 20, 632 * r, 24, r, textureOf("Res/interface/Boss_bar_2.png"), a);
 }
 
 void drawHud() {

@@ -10,5 +10,15 @@ void drawPlayerHud();
 int staminaSegmentFrame(float stamina, int segment);
 // The wide health bar of a boss along the bottom of the screen.
 void drawBossBar(float hp, float maxHp);
+const int BOSS_BAR_WIDTH = 748;
+const int SKILL_BUTTONS_SPAN = 408;  // from the leftmost skill button to the right edge
+// The boss bar's top-left corner on the screen: centred along the bottom,
+// unless that would cover the skill buttons; then moved left until it clears
+// them by 16 pixels or, where the window is too narrow for both side by
+// side, lifted above them.
+void placeBossBar(int* left, int* top);
+// The whole display fades out as the cinematic bars fade in (and back as
+// they go): 1 without bars, 0 while they are fully in.
+float hudAlpha();
 
 // drawBossBarBlock and drawHud are declared in app/subsystems.h.

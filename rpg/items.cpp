@@ -34,9 +34,9 @@ struct CatalogRow {
 
 const CatalogRow catalog[] = {
     {"regeneration potion st", "зелье регенерации ст", 0, 0, 1000, 0, 0, 0, 0, 0, 3, "reg_st", "potion_type_4.png"},
-    {"hilling potion", "зелье восстановления", 0, 0, 1000, 0, 0, 40, 0, 0, 0, "hp", "potion_type_1.png"},
+    {"healing potion", "зелье восстановления", 0, 0, 1000, 0, 0, 40, 0, 0, 0, "hp", "potion_type_1.png"},
     {"energy potion", "зелье энергии", 0, 0, 1000, 0, 0, 0, 30, 0, 0, "st", "potion_type_2.png"},
-    {"ring of klirik", "кольцо клирика", 4, 1, 250, 1, 0, 0, 0, 1, 0, "", "ring_type_1.png"},
+    {"ring of the cleric", "кольцо клирика", 4, 1, 250, 1, 0, 0, 0, 1, 0, "", "ring_type_1.png"},
     {"thief's ring", "кольцо вора", 4, 3, 1000, 1, 2, 5, 0, 0, 0, "", "ring_type_1.png"},
     {"warrior ring", "кольцо воина", 4, 5, 1000, 3, 4, 5, 0, 0, 0, "", "ring_type_1.png"},
     {"sarcasm ring", "кольцо сарказма", 4, 8, 1000, 5, 5, 15, 0, 0, 0, "", "ring_type_2.png"},
@@ -49,7 +49,7 @@ const CatalogRow catalog[] = {
     {"super stick", "супер палка", 5, 1, 250, 1, 0, 0, 0, 2, 0, "", "sword_type_1.png"},
     {"wooden sword", "деревянный меч", 5, 1, 1000, 1, 0, 0, 0, 0, 0, "", "sword_type_1.png"},
     {"rusty sword", "ржавый меч", 5, 2, 1000, 3, 0, 0, 0, 0, 0, "", "sword_type_1.png"},
-    {"squeak sword", "меч скваера", 5, 3, 250, 5, 0, 10, 0, 0, 0, "", "sword_type_2.png"},
+    {"squire's sword", "меч сквайра", 5, 3, 250, 5, 0, 10, 0, 0, 0, "", "sword_type_2.png"},
     {"sword of the guard", "меч стражника", 5, 4, 1000, 8, 0, 10, 0, 0, 0, "", "sword_type_1.png"},
     {"sword of speed", "меч скорости", 5, 5, 25, 12, 0, 20, 0, 1, 1, "", "sword_type_4.png"},
     {"elven sword", "эльфийский меч", 6, 5, 1000, 15, 0, 10, 0, 0, 0, "", "sword_type_1.png"},
@@ -98,6 +98,28 @@ void buildItemCatalog() {
 int findItemByName(const std::string& name) {
     for (int i = 0; i < itemCount; ++i)
         if (itemName[i] == name) return i;
+    return -1;
+}
+
+// Names once misspelt, in the language of the catalog that wrote them.
+static const struct {
+    int index;
+    const char* english;
+    const char* russian;
+} formerNames[] = {
+    {1, "hilling potion", nullptr},
+    {3, "ring of klirik", nullptr},
+    {16, "squeak sword", "меч скваера"},
+};
+
+int findSavedItemByName(const std::string& name) {
+    int i = findItemByName(name);
+    if (i >= 0) return i;
+    bool english = isEnglish();
+    for (const auto& former : formerNames) {
+        const char* old = english ? former.english : former.russian;
+        if (old && former.index < itemCount && name == (english ? old : cp1251(old))) return former.index;
+    }
     return -1;
 }
 

@@ -43,6 +43,9 @@ extern int itemSpare[ITEM_CAPACITY];
 
 // The first entry whose name equals the text byte for byte; -1 when none.
 int findItemByName(const std::string& name);
+// The same, also knowing the names that saves of earlier versions hold for
+// the entries whose spelling has been corrected since.
+int findSavedItemByName(const std::string& name);
 
 // "common", "rare", ... in the interface language; empty for other values.
 const char* rarityLabel(int rarity);

@@ -7,6 +7,7 @@
 #include "app/subsystems.h"
 #include "app/textures.h"
 #include "player/player.h"
+#include "rpg/hud.h"
 #include "rpg/inventory.h"
 #include "world/camera.h"
 
@@ -49,8 +50,10 @@ void runPotionSlot() {
         frame = "Res/interface/potion_slot_2.png";
     else if (drinkHeld)
         frame = "Res/interface/potion_slot_4.png";
+    // a part of the head-up display: it fades with the cinematic bars
+    float a = hudAlpha();
     int left = static_cast<int>(viewLeft + screenWidth - 142);
-    drawImage(left, viewTop, 142, 78, textureOf(frame), 1, 1, 1, 1, 50);
+    if (a > 0) drawImage(left, viewTop, 142, 78, textureOf(frame), 1, 1, 1, a, 50);
     // a held joystick button repeats every frame; keys act on their press
     if (pressedQ && potionSelection < bagCount[bag] - 1) potionSelection += 1;
     if ((pressedE || joyE) && potionSelection >= 1) potionSelection -= 1;
@@ -61,6 +64,6 @@ void runPotionSlot() {
     }
     if (!isLiveEntry(bag, potionSelection)) return;
     const char* icon = slotIconOf(bagTag[bag][potionSelection]);
-    if (icon)
-        drawImage(static_cast<int>(viewLeft + screenWidth - 112), viewTop, 76, 76, textureOf(icon), 1, 1, 1, 1, 50);
+    if (icon && a > 0)
+        drawImage(static_cast<int>(viewLeft + screenWidth - 112), viewTop, 76, 76, textureOf(icon), 1, 1, 1, a, 50);
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/frame.h"
 #include "app/input.h"
 #include "app/shell.h"
 #include "app/subsystems.h"
@@ -20,7 +21,6 @@ int questProgress;
 bool questWindowOpen;
 
 const int questTarget[QUEST_COUNT] = {30, 100, 10, 10};
-// the scroll-gold quest pays 40 although its Russian reward line names 50
 const int questReward[QUEST_COUNT] = {60, 40, 20, 20};
 
 static const char* const questDescription[QUEST_COUNT][2] = {
@@ -30,18 +30,18 @@ static const char* const questDescription[QUEST_COUNT][2] = {
     {"use j+j+l 10 times.", "использовать комбо j+j+l 10 раз"},
 };
 static const char* const questRewardLine[QUEST_COUNT][2] = {
-    {"your award is 60 gold", "награда 60 золотых"},
-    {"your award is 40 gold", "награда 50 золотых"},
-    {"your award is 20 gold", "награда 20 золотых"},
-    {"your award is 20 gold", "награда 20 золотых"},
+    {"your reward is 60 gold", "награда 60 золотых"},
+    {"your reward is 40 gold", "награда 40 золотых"},
+    {"your reward is 20 gold", "награда 20 золотых"},
+    {"your reward is 20 gold", "награда 20 золотых"},
 };
 static const char* const questTargetSuffix[QUEST_COUNT] = {"/30", "/100", "/10", "/10"};
 // the log line is the first piece, the progress, then the second piece
 static const char* const questLogPieces[QUEST_COUNT][4] = {
     {"defeat ", "/30 enemies", "убить ", "/30 врагов"},
-    {"Get ", "gold from scrolls", "заработать бонусами ", "/100 золота"},
-    {"Use l+l+j ", "/10 time", "использовать комбо l+l+j ", "/10 раз"},
-    {"Use j+j+l ", "/10 time", "использовать комбо j+j+l ", "/10 раз"},
+    {"get ", "/100 gold from scrolls", "заработать бонусами ", "/100 золота"},
+    {"use l+l+j ", "/10 times", "использовать комбо l+l+j ", "/10 раз"},
+    {"use j+j+l ", "/10 times", "использовать комбо j+j+l ", "/10 раз"},
 };
 
 static const char* inLanguage(const char* const pair[2]) { return pickText(pair[0], cp1251(pair[1])); }
@@ -72,11 +72,18 @@ static bool pointerInside(double left, double top, double right, double bottom) 
     return mouseX >= left && mouseX <= right && mouseY >= top && mouseY <= bottom;
 }
 
+// The log keeps left of the skill buttons (the leftmost stands 408 pixels in
+// from the right edge); a line too long for that grows upwards. It gives way
+// to what the letterbox bars bring: dialogue, notices, remarks.
 static void drawQuestLog() {
+    if (letterbox > 0) return;
     int x = viewLeft + 4;
     int bottom = static_cast<int>(viewTop + screenHeight);
-    drawTextColored(x, bottom - 44, 2, pickText("quest", cp1251("задание")), 1, 1, 1, 1);
-    drawTextColored(x, bottom - 24, 2, questLogLine(activeQuest, questProgress).c_str(), 1, 1, 1, 1);
+    std::string line = questLogLine(activeQuest, questProgress);
+    TextLines lines = wrapText(line.c_str(), 2, screenWidth - 408 - 16);
+    int top = bottom - 24 - static_cast<int>((lines.count - 1) * 20);
+    drawTextColored(x, top - 20, 2, pickText("quest", cp1251("задание")), 1, 1, 1, 1);
+    drawTextLines(x, top, 2, lines, 20, false, 1, 1, 1, 1);
 }
 
 // A label that grows when the pointer is over its button box.

@@ -1,10 +1,12 @@
 #include "rpg/rewards.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "app/frame.h"
 #include "app/input.h"
+#include "app/music.h"
 #include "app/shell.h"
 #include "app/subsystems.h"
 #include "app/textures.h"
@@ -91,6 +93,7 @@ void runChests() {
         if (chestOpened[k] && (chestFrameCounter[k] / 4) % 8 < 7) chestFrameCounter[k] += 1;
         if (!chestOpened[k] && chestInReach(k) && (heldE || joyE)) {
             chestOpened[k] = 1;
+            requestEffectSound(SOUND_CHEST_OPEN);
             if (rewardsPending) {
                 rollReward(0, 2, player.level);
                 lastRewardText = rewardText[0];
@@ -100,14 +103,23 @@ void runChests() {
     }
 }
 
+void drawNoticeLine(const char* text, int top) {
+    int x = static_cast<int>(screenWidth / 2 - 200);
+    int right = static_cast<int>(screenWidth - 8 - textWidth(text, 2));
+    if (x > right) x = right;
+    if (x < 8) x = 8;
+    drawTextColored(viewLeft + x, top, 2, text, 0.8f, 1.0f, 0.6f, 1);
+}
+
 bool letterboxWantedByRpg() { return rewardNoticeFrames > 0; }
 
 void drawRewardNotice() {
     if (rewardNoticeFrames <= 0 || letterbox < 15) return;
     rewardNoticeFrames -= 1;
-    std::string text = std::string(cp1251("вы получили - ")) + lastRewardText;
-    drawTextColored(static_cast<int>(viewLeft + screenWidth / 2 - 200), static_cast<int>(viewTop + screenHeight - 40), 2,
-                    text.c_str(), 0.8f, 1.0f, 0.6f, 1);
+    std::string text = std::string(pickText("you received - ", cp1251("вы получили - "))) + lastRewardText;
+    // a purchase announced at the same time keeps the bottom row
+    int row = boughtNoticeFrames > 0 ? 62 : 40;
+    drawNoticeLine(text.c_str(), static_cast<int>(viewTop + screenHeight - row));
 }
 
 // ---- the reward screen ------------------------------------------------------
@@ -130,6 +142,7 @@ void countUpExperience() {
         }
     } else if (playerExperience + pendingExperience / 60 >= n) {
         player.level += 1;
+        requestEffectSound(SOUND_LEVEL_UP);
         pendingExperience = pendingExperience - step - (n - playerExperience);
         playerExperience = 0;
     }
@@ -160,8 +173,7 @@ static void drawScrolls(float cx, float cy) {
         float alpha = scrollOpened[k] ? 1 - scrollFade[k] / 20 : 1;
         drawSpriteByCounter(x, y, 256, 256, 0, 27, 27, 1, strip, 1, 1, 1, alpha, 50, 2, &scrollHover[k]);
         if (over && !scrollOpened[k] && (scrollHover[k] / 2) % 27 == 26) {
-            const char* caption = k < 2 ? pickText("you got item", cp1251("вы получили предмет"))
-                                        : pickText("you got item", cp1251("вы получили предет"));
+            const char* caption = pickText("you got an item", cp1251("вы получили предмет"));
             drawTextCentered(static_cast<int>(x + 128), static_cast<int>(viewTop + cy + 128), 2, caption, 1, 1, 1, 1);
         }
         if (over && mouseClick == 1) scrollOpened[k] = true;
@@ -180,8 +192,15 @@ static void drawScrolls(float cx, float cy) {
         float size = (scrollPulse[k] + 32) * 4;
         drawImage(static_cast<int>(x + 128 - size / 2), static_cast<int>(viewTop + cy - size / 2), size, size,
                   rewardIcon[k], 1, 1, 1, 1, 50);
-        drawTextCentered(static_cast<int>(x + 128), static_cast<int>(viewTop + cy + 96), 2, rewardText[k].c_str(), 1, 1, 1,
-                         1);
+        // a long name takes two lines, each kept inside the window and clear
+        // of the next scroll's text
+        TextLines lines = wrapText(rewardText[k].c_str(), 2, 240);
+        float centre = x + 128, half = 0;
+        for (int i = 0; i < lines.count; ++i) half = std::max(half, lines.length[i] * 6.0f);
+        centre = std::max(centre, static_cast<float>(viewLeft + 8 + half));
+        centre = std::min(centre, static_cast<float>(viewLeft + screenWidth - 8 - half));
+        drawTextLines(static_cast<int>(centre), static_cast<int>(viewTop + cy + 96), 2, lines, lineStep(2), true, 1, 1, 1,
+                      1);
     }
 }
 
@@ -225,18 +244,22 @@ void runRewardScreen() {
     drawRect(static_cast<float>(viewLeft), static_cast<float>(viewTop), screenWidth, screenHeight, 0.4f, 0.4f, 0.4f, 0.75f,
              false, 0, 0, 0, 0, 50);
     drawScrolls(cx, cy);
-    drawTextCentered(static_cast<int>(viewLeft + cx), static_cast<int>(viewTop + cy + 256), 2,
+    // under the scrolls, or, where that would run into the level and the bar
+    // (windows less than about 1000 pixels high), under the bar
+    float captionY = cy + 256;
+    if (captionY + 18 > screenHeight - 200) captionY = screenHeight - 88;
+    drawTextCentered(static_cast<int>(viewLeft + cx), static_cast<int>(viewTop + captionY), 2,
                      pickText("click on scrolls", cp1251("кликните на свитки")), 1, 1, 1, 1);
     drawExperienceBar(cx);
     countUpExperience();
-    std::string level = "level " + intToText(player.level);
+    std::string level = pickText("level ", cp1251("уровень ")) + intToText(player.level);
     drawText(static_cast<int>(viewLeft + cx - 216), static_cast<int>(viewTop + screenHeight - 196), 3, level.c_str());
     if (continueButtonsShown()) {
         float x = viewLeft + screenWidth - 144;
         int current = locationIndex;
-        std::string label = "location " + intToText(current + 1);
+        std::string label = pickText("location ", cp1251("локация ")) + intToText(current + 1);
         bool nextClicked = continueButton(x, viewTop + cy - 16, label.c_str());
-        bool cityClicked = current == 3 && continueButton(x, viewTop + cy + 112, "city");
+        bool cityClicked = current == 3 && continueButton(x, viewTop + cy + 112, pickText("city", cp1251("город")));
         if (nextClicked) {
             // after the boss there is no next location: the button only saves
             if (current != 7) {

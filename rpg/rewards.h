@@ -30,6 +30,9 @@ extern TextureHandle rewardIcon[REWARD_SLOTS];
 // The chest notice at the bottom of the screen.
 extern std::string lastRewardText;
 extern int rewardNoticeFrames;
+// One line of a notice in the bottom bar, from a quarter left of the middle
+// but never past the window's right edge (window pixels; the view is added).
+void drawNoticeLine(const char* text, int top);
 
 // The three scrolls of the reward screen.
 extern bool scrollOpened[REWARD_SLOTS];

@@ -4,6 +4,7 @@
 
 #include "app/frame.h"
 #include "app/input.h"
+#include "app/music.h"
 #include "app/shell.h"
 #include "app/subsystems.h"
 #include "app/textures.h"
@@ -12,7 +13,9 @@
 #include "rpg/inventory.h"
 #include "rpg/items.h"
 #include "rpg/quests.h"
+#include "rpg/rewards.h"
 #include "story/chatter.h"
+#include "ui/settings.h"
 #include "world/camera.h"
 #include "world/map_objects.h"
 
@@ -69,6 +72,7 @@ bool buyShopSlot(int s) {
     // a full bag would drop the item: then the gold is not taken either
     if (bagCount[bagOfKind(itemKind[i])] >= BAG_CAPACITY) return false;
     gold -= shopPrice[s];
+    requestEffectSound(SOUND_GOLD_SPENT);
     lastBoughtName = shopName[s];
     boughtNoticeFrames = 120;
     addItemToBag(i);
@@ -114,8 +118,11 @@ void runShopWindow() {
     }
     drawImage(static_cast<int>(vx + cx + 223), static_cast<int>(vy + cy + 241), 32, 32,
               textureOf("Res/interface/shop/gold_1.png"), 1, 1, 1, 1, 50);
-    drawTextCentered(static_cast<int>(vx + cx + 239), static_cast<int>(vy + cy + 273), 2, intToText(gold).c_str(), 1,
-                     1, 1, 1);
+    // under the coin; a sum too long for the corner keeps inside the window's rim
+    std::string purse = intToText(gold);
+    float purseX = cx + 239;
+    if (purseX + textWidth(purse.c_str(), 2) / 2 > cx + 266) purseX = cx + 266 - textWidth(purse.c_str(), 2) / 2;
+    drawTextCentered(static_cast<int>(vx + purseX), static_cast<int>(vy + cy + 273), 2, purse.c_str(), 1, 1, 1, 1);
     bool overClose = pointerInside(cx - 243, cy + 225, cx - 243 + 160, cy + 225 + 48);
     drawImage(static_cast<int>(vx + cx - 243), static_cast<int>(vy + cy + 225), 160, 48,
               textureOf(overClose ? "Res/interface/shop/close_rewards_screen_active_1.png"
@@ -132,9 +139,8 @@ bool letterboxWantedByTown() { return boughtNoticeFrames > 0; }
 void drawPurchaseNotice() {
     if (boughtNoticeFrames <= 0 || letterbox < 15) return;
     boughtNoticeFrames -= 1;
-    std::string text = std::string(cp1251("вы купили - ")) + lastBoughtName;
-    drawTextColored(static_cast<int>(viewLeft + screenWidth / 2 - 200), static_cast<int>(viewTop + screenHeight - 40),
-                    2, text.c_str(), 0.8f, 1.0f, 0.6f, 1);
+    std::string text = std::string(pickText("you bought - ", cp1251("вы купили - "))) + lastBoughtName;
+    drawNoticeLine(text.c_str(), static_cast<int>(viewTop + screenHeight - 40));
 }
 
 void resetTownLevelState() {

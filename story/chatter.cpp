@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/input.h"
 #include "app/subsystems.h"
@@ -18,6 +19,10 @@
 int chatterSpeaker;
 int chatterLine;
 int chatterFrames;
+
+// What the chatter step showed this frame; drawn later, over the characters.
+static bool hintShown[NPC_SLOTS];
+static int lineShownBy;  // the slot whose line shows, 0 none
 
 // The map object npcK.png places slot K, but the slots' strips are numbered
 // differently: the bard wears npc4, the craftsman npc3, the merchant npc1 and
@@ -38,31 +43,30 @@ static const int hintAnchorX[NPC_SLOTS] = {0, -24, 44, 32};
 static const int hintAnchorY[NPC_SLOTS] = {40, 76, 24, 24};
 
 static const int LINES_PER_SLOT = 5;
-// English, Russian; the trailing blanks and the Latin c at the start of some
-// Russian lines are part of the texts.
+// English, Russian; the trailing blanks are part of the texts.
 static const char* const npcLines[NPC_SLOTS][LINES_PER_SLOT][2] = {
     {
-        {"fa-la-mi, mi-do-la...let's try another chords.", "фа-ля-ми, ми-до-ля...попробуем другие аккорды."},
-        {"no, i don't sell my lute...how much do you offering?", "нет, я не продаю свою лютню... а сколько ты предлагаешь? "},
-        {"(singing)i-am-too busy to talk with you. ", "(напевает) cлишком за-ня-таааа, чтобы го-во-риииить..."},
-        {"(singing) warrior running through the darkness. run, run away, run, run away.", "(напевает) воин бегущий во мрак. беги, беги, бегиии."},
+        {"fa-la-mi, mi-do-la...let's try other chords.", "фа-ля-ми, ми-до-ля...попробуем другие аккорды."},
+        {"no, i don't sell my lute...how much are you offering?", "нет, я не продаю свою лютню... а сколько ты предлагаешь? "},
+        {"(singing)i-am-too busy to talk with you. ", "(напевает) слишком за-ня-таааа, чтобы го-во-риииить..."},
+        {"(singing) a warrior running through the darkness. run, run away, run, run away.", "(напевает) воин бегущий во мрак. беги, беги, бегиии."},
     },
     {
-        {"i don't care that you are hero - no discount!", "герой, не герой - за заточку беру со всех одинаково!"},
-        {"long time ago, i was working at court of king himself - i was harvesting apples", "когда-то я работал при дворе самого короля...собирал яблоки..."},
-        {"license, huh? grey hair and experiense - that's my license!", "лицензия? ха! cедина и опыт - моя лицензия."},
-        {"oh, my back... not fun being old", "эх, моя спина... "},
+        {"i don't care that you are a hero - no discount!", "герой, не герой - за заточку беру со всех одинаково!"},
+        {"long ago i worked at the court of the king himself - i was picking apples", "когда-то я работал при дворе самого короля...собирал яблоки..."},
+        {"license, huh? grey hair and experience - that's my license!", "лицензия? ха! седина и опыт - моя лицензия."},
+        {"oh, my back... it's no fun being old", "эх, моя спина... "},
     },
     {
-        {"great, a costumer!", "о, покупатель!"},
+        {"great, a customer!", "о, покупатель!"},
         {"your gold - my goods.", "твои деньги - мой товар."},
-        {"special goods for special costumers.", "особые товары для особого покупателя."},
-        {"blades, armor, potions, secrets, hopes...just name you price!", "мечи, доспехи, зелья, секреты, дурманы...все продается, все можно купить!"},
-        {"you won't get a discount, because sale today!", "cкидку не предлагаю - сегодня и так распродажа! "},
+        {"special goods for special customers.", "особые товары для особого покупателя."},
+        {"blades, armor, potions, secrets, hopes...just name your price!", "мечи, доспехи, зелья, секреты, дурманы...все продается, все можно купить!"},
+        {"you won't get a discount, there's a sale today!", "скидку не предлагаю - сегодня и так распродажа! "},
     },
     {
         {"i got a job for you.", "для тебя есть работа."},
-        {"i have no goods, but jobs...quite much.", "мой товар - работа, и его у меня много..."},
+        {"i have no goods, but jobs...plenty of them.", "мой товар - работа, и его у меня много..."},
     },
 };
 
@@ -101,6 +105,8 @@ static void openQuestWindow() {
 }
 
 void runNpcChatter() {
+    for (int k = 0; k < NPC_SLOTS; ++k) hintShown[k] = false;
+    lineShownBy = 0;
     float heroX = player.bodyLeft + player.bodyWidth / 2.0f;
     float heroY = player.bodyTop + player.bodyHeight / 2.0f;
     for (int k = 0; k < NPC_SLOTS; ++k) {
@@ -116,9 +122,7 @@ void runNpcChatter() {
         npcCentre(k, &cx, &cy);
         float dx = heroX - cx, dy = heroY - cy;
         if (std::sqrt(dx * dx + dy * dy) > NPC_REACH) continue;
-        if (chatterFrames <= 0)
-            drawTextCentered(static_cast<int>(cx + hintAnchorX[k]), static_cast<int>(cy + hintAnchorY[k]), 3, "f", 1,
-                             1, 1, 1);
+        if (chatterFrames <= 0) hintShown[k] = true;
         if (heldF) {
             if (chatterFrames == 0) {
                 chatterLine = rand() % npcLineCount[k];
@@ -137,10 +141,31 @@ void runNpcChatter() {
         if (speaker == 4) openQuestWindow();
         return;
     }
-    int k = chatterSpeaker - 1;
-    float cx, cy;
-    npcCentre(k, &cx, &cy);
-    drawTextCentered(static_cast<int>(cx + lineAnchorX[k]), static_cast<int>(cy + lineAnchorY[k]), 2,
-                     chatterText(chatterSpeaker, chatterLine), 1, 1, 1, 1);
+    lineShownBy = chatterSpeaker;
     chatterFrames -= 1;
+}
+
+// White text centred on x over a dark, gold-edged plate, so that it reads on
+// the sky, the walls and the characters alike.
+static void drawOnPlate(int x, int y, float scale, const char* text) {
+    if (!*text) return;
+    float w = std::strlen(text) * 6 * scale - scale, h = 9 * scale;
+    float pad = 2 * scale;
+    float left = x - w / 2 - pad, top = y - pad;
+    drawRect(left - 2, top - 2, w + 2 * pad + 4, h + 2 * pad + 4, 0.55f, 0.42f, 0.2f, 0.85f, false, 0, 0, 0, 0, 50);
+    drawRect(left, top, w + 2 * pad, h + 2 * pad, 0.08f, 0.06f, 0.1f, 0.85f, false, 0, 0, 0, 0, 50);
+    drawTextCentered(x, y, scale, text, 1, 1, 1, 1);
+}
+
+void drawChatterText() {
+    for (int k = 0; k < NPC_SLOTS; ++k) {
+        if (!hintShown[k] && lineShownBy != k + 1) continue;
+        float cx, cy;
+        npcCentre(k, &cx, &cy);
+        if (hintShown[k])
+            drawOnPlate(static_cast<int>(cx + hintAnchorX[k]), static_cast<int>(cy + hintAnchorY[k]), 3, "f");
+        if (lineShownBy == k + 1)
+            drawOnPlate(static_cast<int>(cx + lineAnchorX[k]), static_cast<int>(cy + lineAnchorY[k]), 2,
+                        chatterText(k + 1, chatterLine));
+    }
 }

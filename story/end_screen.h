@@ -16,6 +16,9 @@ const int END_THANKS_FROM = 2101;
 const int END_CLOSING_FROM = 2701;
 const int END_LAST_FRAME = 3000;
 
+// The bars come in as the veil is about to fall, so that the head-up
+// display has faded out when the end screen appears.
+bool endScreenWantsBars();
 // One frame of the sequence, given whether a boss is present and its hit
 // points. runEndSequence (app/subsystems.h) calls it with the boss table.
 void stepEndSequence(bool bossPresent, int bossHp);

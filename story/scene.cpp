@@ -12,6 +12,7 @@
 #include "player/player.h"
 #include "render/draw.h"
 #include "render/text.h"
+#include "story/end_screen.h"
 #include "story/script.h"
 #include "ui/settings.h"
 #include "world/camera.h"
@@ -26,19 +27,27 @@ bool skipHintFalling;
 
 namespace {
 
+// Room left free at each side of the window by the scene's and the
+// dialogue's lines.
+const float SCENE_MARGIN = 48;
+const float DIALOGUE_MARGIN = 32;
+
 // Space fast-forwards the one clock that is running. The scene and the intro
 // never run together, and each clock must stay where the other left it: a
 // scene clock pushed on during the intro would skip the next location's
 // scene the moment the reward screen opens it.
-void skipControl(float* clock, float step, int originX, int originY) {
-    float w = screenWidth, h = screenHeight;
+// The hint's row: the bottom right corner over a scene; over the intro, the
+// row of the speaker's label, clear of the dialogue's lines.
+void skipControl(float* clock, float step, int originX, int originY, int hintTop) {
+    float w = screenWidth;
     if (heldSpace) {
         *clock += step;
-        drawImage(static_cast<int>(originX + w - 85), static_cast<int>(originY + h - 52), 81, 48,
+        drawImage(static_cast<int>(originX + w - 85), originY + hintTop - 20, 81, 48,
                   textureOf("Res/interface/Text_next.png"), 1, 1, 1, 1, 50);
         return;
     }
-    drawTextColored(static_cast<int>(originX + w - 128), static_cast<int>(originY + h - 32), 2, "space(skip)", 1, 1, 1,
+    const char* hint = pickText("space(skip)", cp1251("пробел(пропуск)"));
+    drawTextColored(static_cast<int>(originX + w - 8 - textWidth(hint, 2)), originY + hintTop, 2, hint, 1, 1, 1,
                     skipHintAlpha);
     if (!skipHintFalling) {
         skipHintAlpha += 0.01f;
@@ -92,7 +101,7 @@ void runStoryScene() {
     float w = screenWidth, h = screenHeight;
     // the menu screen draws in window pixels, whatever the last level's view was
     drawRect(0, 0, w, h, 0, 0, 0, 1 - fadeFrames / 60.0f, false, 0, 0, 0, 0, 50);
-    skipControl(&sceneTimer, 15, 0, 0);
+    skipControl(&sceneTimer, 15, 0, 0, static_cast<int>(h - 32));
     heroPageOpen = false;
     locationMapOpen = false;
     fadeInActive = false;
@@ -110,9 +119,12 @@ void runStoryScene() {
         if (!line) return;
         bool english = isEnglish();
         float alpha = (sceneTimer - line->fadeStart) / line->fadeLength;
-        drawTextCentered(static_cast<int>(w / 2), static_cast<int>(h / 2), 2,
-                         english ? line->english : cp1251(line->russian), english ? line->r : line->russianR,
-                         english ? line->g : line->russianG, english ? line->b : line->russianB, alpha);
+        // a line too long for the window is broken up, the block centred on
+        // the middle, where a single line has its top
+        TextLines lines = wrapText(english ? line->english : cp1251(line->russian), 2, w - 2 * SCENE_MARGIN);
+        int top = static_cast<int>(h / 2 - (lines.count - 1) * lineStep(2) / 2);
+        drawTextLines(static_cast<int>(w / 2), top, 2, lines, lineStep(2), true, english ? line->r : line->russianR,
+                      english ? line->g : line->russianG, english ? line->b : line->russianB, alpha);
         return;
     }
     startLocationFromScene();
@@ -130,7 +142,7 @@ void beginLocationIntro() {
 }
 
 void runSkipControl() {
-    if (introTimer > 0) skipControl(&introTimer, -15, viewLeft, viewTop);
+    if (introTimer > 0) skipControl(&introTimer, -15, viewLeft, viewTop, static_cast<int>(screenHeight - 96));
 }
 
 void runIntroDialogue() {
@@ -151,11 +163,15 @@ void runIntroDialogue() {
     const DialogueLine* line = introLineAt(english, introTimer);
     if (!line) return;
     if (line->speaker == SPEAKER_BOY)
-        drawTextColored(viewLeft + 16, static_cast<int>(viewTop + h - 96), 2, "boy:", 0.4f, 0.4f, 0.8f, 1);
+        drawTextColored(viewLeft + 16, static_cast<int>(viewTop + h - 96), 2, pickText("boy:", cp1251("мальчик:")),
+                        0.4f, 0.4f, 0.8f, 1);
     else if (line->speaker == SPEAKER_VUZUDE)
         drawTextColored(viewLeft + 16, static_cast<int>(viewTop + h - 96), 2, "vuzude:", 0.8f, 0.4f, 0.1f, 1);
-    drawTextCentered(static_cast<int>(viewLeft + w / 2), static_cast<int>(viewTop + h - 40), 2,
-                     english ? line->text : cp1251(line->text), 0.8f, 0.8f, 0.8f, 1);
+    // the last line keeps its place at the bottom; a long line grows upwards
+    // into the bar, below the speaker's row
+    TextLines lines = wrapText(english ? line->text : cp1251(line->text), 2, w - 2 * DIALOGUE_MARGIN);
+    int top = static_cast<int>(viewTop + h - 40 - (lines.count - 1) * lineStep(2));
+    drawTextLines(static_cast<int>(viewLeft + w / 2), top, 2, lines, lineStep(2), true, 0.8f, 0.8f, 0.8f, 1);
 }
 
-bool letterboxWantedByStory() { return introTimer > 0; }
+bool letterboxWantedByStory() { return introTimer > 0 || endScreenWantsBars(); }

@@ -4,7 +4,9 @@
 set -e
 PACKAGES="build-essential cmake pkg-config python3 freeglut3-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri \
 libsoil-dev libopenal-dev libmpg123-dev libpng-dev libmp3lame-dev libx11-dev \
-libgtest-dev libbenchmark-dev xvfb xauth xdotool"
+libgtest-dev libbenchmark-dev xvfb xauth xdotool clang libclang-rt-14-dev"
+# the install test: the Debian package's dependencies, its validators, the manual page
+PACKAGES="$PACKAGES dpkg-dev file desktop-file-utils appstream man-db x11-utils"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

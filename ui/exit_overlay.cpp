@@ -18,6 +18,9 @@
 
 int escHoldFrames;
 
+static const int EXIT_RIM_DX[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
+static const int EXIT_RIM_DY[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
+
 namespace {
 
 // Back on the menu the level's fade-in must be over: left running, it would
@@ -53,8 +56,13 @@ void runExitOverlay() {
     int n = ++escHoldFrames;
     if (n < 60) {
         std::string word = std::string("exit") + exitDots(n);
-        drawTextCentered(static_cast<int>(0.5f * screenWidth + viewLeft),
-                         static_cast<int>(0.5f * screenHeight + viewTop), 6, word.c_str(), 0, 0, 0, exitAlpha(n));
+        int x = static_cast<int>(0.5f * screenWidth + viewLeft), y = static_cast<int>(0.5f * screenHeight + viewTop);
+        float a = exitAlpha(n);
+        // a pale rim one font pixel wide keeps the black word legible on the
+        // dark castle and hell backdrops as on the bright forest
+        for (int k = 0; k < 8; ++k)
+            drawTextCentered(x + EXIT_RIM_DX[k] * 6, y + EXIT_RIM_DY[k] * 6, 6, word.c_str(), 0.93f, 0.88f, 0.72f, a);
+        drawTextCentered(x, y, 6, word.c_str(), 0, 0, 0, a);
         return;
     }
     introTimer = 0;

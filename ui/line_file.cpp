@@ -1,25 +1,44 @@
 #include "ui/line_file.h"
 
+#include <cerrno>
 #include <cstring>
 
+#include "platform/paths.h"
 #include "platform/system.h"
+
+namespace {
+bool keepPlayerFiles;
+}
 
 std::FILE* openGameFile(const char* path) {
     if (!platformFileExists(path)) return nullptr;
-    return std::fopen(resolvePath(path).c_str(), "r");
+    std::string real = resolvePath(path);
+    std::FILE* f = std::fopen(real.c_str(), "r");
+    if (!f) {
+        platformReportFile(real.c_str(), (std::string("cannot be read (") + std::strerror(errno) +
+                                          "); no settings or saves are written this run, so it stays as it is")
+                                             .c_str());
+        keepPlayerFiles = true;
+    }
+    return f;
 }
 
+bool playerFilesKept() { return keepPlayerFiles; }
+
 std::string readGameLine(std::FILE* f) {
-    char buffer[1024];
-    if (!std::fgets(buffer, sizeof buffer, f)) return "";
-    size_t n = std::strlen(buffer);
-    if (n > 0 && buffer[n - 1] == '\n') {
-        buffer[--n] = 0;
-    } else if (n == sizeof buffer - 1) {
-        int c;
-        while ((c = std::fgetc(f)) != EOF && c != '\n') {
-        }
-    }
-    if (n > 0 && buffer[n - 1] == '\r') buffer[--n] = 0;
-    return buffer;
+    const size_t LIMIT = 1023;
+    // byte by byte up to the line feed: a NUL byte inside a long line must
+    // not be taken for its end, or the line's tail would become the next
+    // value
+    std::string line;
+    int c;
+    while ((c = std::getc(f)) != EOF && c != '\n')
+        if (line.size() < LIMIT) line.push_back(static_cast<char>(c));
+    // the value is what a C string of the buffer holds
+    size_t nul = line.find('\0');
+    if (nul != std::string::npos) line.resize(nul);
+    // every carriage return before the line feed (CR CR LF from a file that
+    // went through two conversions) is line end, not value
+    while (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
 }

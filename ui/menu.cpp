@@ -31,15 +31,33 @@ const int BUTTON_STORY = 1, BUTTON_ARENA = 2, BUTTON_SETTINGS = 3, BUTTON_EXIT =
 const int BUTTON_PARTICLES = 5, BUTTON_BLOOD = 6, BUTTON_LANGUAGE = 7, BUTTON_WINDOW = 8, BUTTON_RESOLUTION = 9,
           BUTTON_VOLUME = 10, BUTTON_BACK = 11;
 
+// Widest a label may be on the 284-pixel button: between the ornaments at
+// its two ends.
+const float LABEL_ROOM = 216;
+
+// A label too long for the button at `scale` is drawn smaller, centred on the
+// label's row; the others as they are.
+void drawButtonLabel(int x, int k, float scale, float top, const char* label) {
+    float fit = LABEL_ROOM / textWidth(label, 1);
+    if (scale <= fit) {
+        drawTextCentered(x, static_cast<int>(top), scale, label, 1, 1, 1, 1);
+        return;
+    }
+    drawTextCentered(x, static_cast<int>(52 + 80 * k + (27 - 9 * fit) / 2), fit, label, 1, 1, 1, 1);
+}
+
 // Draws button k with its label and runs its hover; true when it is clicked.
 bool runButton(int k, int id, const char* label, bool settingsPage) {
-    drawImage(static_cast<int>(screenWidth - 292), 28 + 80 * k, 284, 72, textureOf("Res/menu/menu_button.png"), 1, 1, 1,
-              1, 50);
+    int plateX = static_cast<int>(screenWidth - 292), plateY = 28 + 80 * k;
+    drawImage(plateX, plateY, 284, 72, textureOf("Res/menu/menu_button.png"), 1, 1, 1, 1, 50);
     int labelX = static_cast<int>(screenWidth - 150);
     float& p = buttonPulse[id];
-    if (!pointerOverButton(k, settingsPage)) {
+    bool over = pointerOverButton(k, settingsPage);
+    // the growing label alone was hard to see: the hovered plate glows gold
+    if (over) drawRect(plateX + 6, plateY + 6, 272, 60, 1, 0.78f, 0.3f, 0.3f, true, 1, 0.86f, 0.45f, 1, 50);
+    if (!over) {
         p = 0;
-        drawTextCentered(labelX, 52 + 80 * k, 3, label, 1, 1, 1, 1);
+        drawButtonLabel(labelX, k, 3, 52 + 80 * k, label);
         return false;
     }
     if (hoveredButton != id) {
@@ -58,7 +76,7 @@ bool runButton(int k, int id, const char* label, bool settingsPage) {
         p -= 0.04f;
         if (p <= 0) falling = false;
     }
-    drawTextCentered(labelX, static_cast<int>(52 + 80 * k - (3 + 8 * p) / 2), 3 + p, label, 1, 1, 1, 1);
+    drawButtonLabel(labelX, k, 3 + p, static_cast<int>(52 + 80 * k - (3 + 8 * p) / 2), label);
     return mouseClick == 1;
 }
 
@@ -154,14 +172,17 @@ void drawMenuBackground() {
 
 void runMainPage() {
     drawCharacterButton();
-    drawTextCentered(static_cast<int>(screenWidth - 68), static_cast<int>(screenHeight - 26), 3, "v0.2.8", 1, 1, 1, 1);
+    // 27 pixels high, so its top stands clear of the bottom edge
+    drawTextCentered(static_cast<int>(screenWidth - 68), static_cast<int>(screenHeight - 32), 3, "v0.2.8", 1, 1, 1, 1);
     if (screenHeight > 1080) {
-        drawTextColored(8, 8, 2, "Your screen resolution is too large! ", 0.2f, 0.2f, 0.2f, 1);
-        drawTextColored(8, 32, 2, "There are may be problems with image displaying", 0.2f, 0.2f, 0.2f, 1);
+        drawTextColored(8, 8, 2, pickText("Your screen resolution is too large! ", cp1251("Разрешение вашего экрана слишком велико! ")),
+                        0.2f, 0.2f, 0.2f, 1);
+        drawTextColored(8, 32, 2, pickText("There may be problems with the display", cp1251("Изображение может выводиться неправильно")),
+                        0.2f, 0.2f, 0.2f, 1);
     }
     // the story screens cover the page; its buttons only pulse under them
     bool idle = !subScreenOpen();
-    if (runButton(0, BUTTON_STORY, pickText("story", cp1251("истории")), false) && idle) startStory();
+    if (runButton(0, BUTTON_STORY, pickText("story", cp1251("история")), false) && idle) startStory();
     runButton(1, BUTTON_ARENA, pickText("arena(soon)", cp1251("арена(скоро)")), false);
     if (runButton(2, BUTTON_SETTINGS, pickText("settings", cp1251("настройки")), false) && idle) settingsOpen = true;
     if (runButton(3, BUTTON_EXIT, pickText("exit", cp1251("выход")), false) && idle) saveAndQuit();
@@ -170,8 +191,8 @@ void runMainPage() {
 
 void runSettingsPage() {
     if (runButton(0, BUTTON_PARTICLES,
-                  particlesEnabled ? pickText("particle on", cp1251("частицы вкл"))
-                                   : pickText("particle off", cp1251("частицы выкл")),
+                  particlesEnabled ? pickText("particles on", cp1251("частицы вкл"))
+                                   : pickText("particles off", cp1251("частицы выкл")),
                   true))
         particlesEnabled = !particlesEnabled;
     if (runButton(

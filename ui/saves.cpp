@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "app/subsystems.h"
+#include "platform/paths.h"
 #include "platform/system.h"
 #include "player/player.h"
 #include "rpg/inventory.h"
@@ -33,6 +34,8 @@ struct SaveWriter {
 };
 
 bool beginSave(SaveWriter& w, const char* path) {
+    if (playerFilesKept()) return false;
+    platformMakePlayerFolder();  // an installed game's first save makes its folder
     w.path = resolvePath(path);
     w.temporary = w.path + ".tmp";
     w.f = std::fopen(w.temporary.c_str(), "w");
@@ -57,6 +60,15 @@ void writeText(std::FILE* f, const std::string& s) {
 // ---- reading ---------------------------------------------------------------
 
 int readInt(std::FILE* f) { return std::atoi(readGameLine(f).c_str()); }
+
+// A number the game cannot use reads as the value it starts with.
+int readIntIn(std::FILE* f, int lowest, int highest, int fallback) {
+    int v = readInt(f);
+    return v >= lowest && v <= highest ? v : fallback;
+}
+
+int readEquipment(std::FILE* f) { return readIntIn(f, -1, BAG_CAPACITY - 1, -1); }
+int readItemStat(std::FILE* f) { return readIntIn(f, -SAVED_ITEM_STAT_LIMIT, SAVED_ITEM_STAT_LIMIT, 0); }
 
 // The bags the item file keeps, in its order.
 const int SAVED_BAGS[4] = {BAG_CONSUMABLES, BAG_ARMOR, BAG_WEAPONS, BAG_RINGS};
@@ -140,16 +152,18 @@ bool saveGame() {
 void loadPlayerSettings() {
     std::FILE* f = openGameFile(playerSettingsSavePath);
     if (!f) return;
-    equippedWeapon = readInt(f);
-    equippedArmor = readInt(f);
-    equippedRing = readInt(f);
-    equippedRing2 = readInt(f);
-    player.level = readInt(f);
-    playerExperience = static_cast<float>(readInt(f));
-    gold = readInt(f);
-    activeQuest = readInt(f);
-    questOffered = readInt(f);
-    questProgress = readInt(f);
+    // the equipment indices are checked against the bags when used, as the
+    // bags are read last
+    equippedWeapon = readEquipment(f);
+    equippedArmor = readEquipment(f);
+    equippedRing = readEquipment(f);
+    equippedRing2 = readEquipment(f);
+    player.level = readIntIn(f, 1, SAVED_LEVEL_LIMIT, 1);
+    playerExperience = static_cast<float>(readIntIn(f, 0, SAVED_EXPERIENCE_LIMIT, 0));
+    gold = readIntIn(f, 0, SAVED_GOLD_LIMIT, 100);
+    activeQuest = readIntIn(f, QUEST_NONE, QUEST_COUNT - 1, QUEST_NONE);
+    questOffered = readIntIn(f, 0, QUEST_COUNT - 1, questOffered);  // drawn at random at start-up
+    questProgress = readIntIn(f, 0, SAVED_QUEST_PROGRESS_LIMIT, 0);
     std::fclose(f);
 }
 
@@ -172,27 +186,32 @@ void loadItems() {
         bagCount[bag] = kept;
         for (int k = 0; k < n; ++k) {
             if (k >= kept) {
+                // a count of two thousand million is no reason to read
+                // empty lines past the end for minutes
+                if (std::feof(f)) break;
                 for (int line = 0; line < 15; ++line) readGameLine(f);
                 continue;
             }
             bagName[bag][k] = readGameLine(f);
-            bagHp[bag][k] = readInt(f);
-            bagSt[bag][k] = readInt(f);
-            bagMp[bag][k] = readInt(f);
-            bagAt[bag][k] = readInt(f);
-            bagArmor[bag][k] = readInt(f);
-            bagHpReg[bag][k] = readInt(f);
-            bagStReg[bag][k] = readInt(f);
-            bagMpReg[bag][k] = readInt(f);
-            bagSpare[bag][k] = readInt(f);
+            bagHp[bag][k] = readItemStat(f);
+            bagSt[bag][k] = readItemStat(f);
+            bagMp[bag][k] = readItemStat(f);
+            bagAt[bag][k] = readItemStat(f);
+            bagArmor[bag][k] = readItemStat(f);
+            bagHpReg[bag][k] = readItemStat(f);
+            bagStReg[bag][k] = readItemStat(f);
+            bagMpReg[bag][k] = readItemStat(f);
+            bagSpare[bag][k] = readItemStat(f);
             bagKind[bag][k] = readInt(f);
             bagLevel[bag][k] = readInt(f);
             bagTag[bag][k] = readGameLine(f);
             readGameLine(f);  // the texture handle of the run that wrote the file
             bagRarity[bag][k] = readInt(f);
-            int i = findItemByName(bagName[bag][k]);
-            // a name of the other language (or of no item) has no icon
+            int i = findSavedItemByName(bagName[bag][k]);
+            // a name of the other language (or of no item) has no icon; a
+            // name spelt as an earlier version did takes today's spelling
             bagTexture[bag][k] = i >= 0 ? itemTexture[i] : 0;
+            if (i >= 0) bagName[bag][k] = itemName[i];
         }
     }
     std::fclose(f);

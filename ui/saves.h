@@ -19,6 +19,16 @@ bool saveGame();
 
 // loadPlayerSettings, loadLocations and loadItems are declared in
 // app/subsystems.h. A missing file leaves the state it holds untouched.
+// Players edit their saves, so every number read back is checked against
+// what the game can use; one outside these bounds reads as the value the
+// game starts with (level 1, experience 0, gold 100, no quest, an item
+// stat of 0). Beyond them the level's L² × 100, the enemies' 5L + 25 or the
+// health sums of the equipment would leave the int range.
+const int SAVED_LEVEL_LIMIT = 1000;
+const int SAVED_EXPERIENCE_LIMIT = 1000000000;
+const int SAVED_GOLD_LIMIT = 1000000000;
+const int SAVED_QUEST_PROGRESS_LIMIT = 1000000000;
+const int SAVED_ITEM_STAT_LIMIT = 1000000;
 
 // The experience as its line of the player-settings file: the stream's
 // default six significant digits, and whole numbers where that would need

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/paths.h"
 #include "platform/system.h"
 #include "ui/line_file.h"
 
@@ -42,6 +43,8 @@ void loadSettings() {
 }
 
 void saveSettings() {
+    if (playerFilesKept()) return;
+    platformMakePlayerFolder();
     std::ofstream out(resolvePath(settingsPath));
     if (!out) return;
     out << language << '\n'

@@ -52,7 +52,11 @@ const Backdrop backdrops[9] = {
     {"Res/interface/sky.png", {"Res/interface/Castle_background_2.png"}, 1},
     {"Res/interface/sky.png", {"Res/interface/Castle_background_3.png"}, 1},
     {nullptr, {"Res/interface/Hell_1.png", "Res/interface/Hell_3.png", "Res/interface/Hell_4.png"}, 3},
-    {nullptr, {}, 0},
+    // the town had no backdrop at all, only the flat sky colour
+    {"Res/interface/sky.png",
+     {"Res/interface/Town_background_3.png", "Res/interface/Town_background_2.png",
+      "Res/interface/Town_background_1.png"},
+     3},
 };
 
 // Eases toward the target by a ninth of the gap (integer division, so the

@@ -4,9 +4,11 @@
 #include "app/frame.h"
 #include "app/shell.h"
 #include "app/subsystems.h"
+#include "platform/system.h"
 #include "player/player.h"
 #include "render/text.h"
 #include "rpg/rewards.h"
+#include "ui/settings.h"
 #include "world/camera.h"
 #include "world/map_objects.h"
 
@@ -17,5 +19,6 @@ void drawEndFlagRemark() {
     drawTextColored(viewLeft + 16, static_cast<int>(viewTop + screenHeight - 96), 2, "vuzude:", 0.8f, 0.4f, 0.1f, 1);
     if (!player.dead)
         drawTextColored(static_cast<int>(viewLeft + screenWidth / 2 - 240), static_cast<int>(viewTop + screenHeight - 40),
-                        2, "i supposed to kill all monsters at first...", 0.8f, 1.0f, 0.6f, 1);
+                        2, pickText("i'm supposed to kill all the monsters first...", cp1251("сначала нужно перебить всех чудовищ...")),
+                        0.8f, 1.0f, 0.6f, 1);
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/paths.h"
 #include "platform/system.h"
 #include "world/level.h"
 #include "world/map_objects.h"
@@ -56,15 +57,24 @@ int lineInt(const std::string& line) {
     return static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, v)));
 }
 
+// A position or size of more than a million map units (four million
+// pixels, beyond any level and past where a float still counts single
+// pixels) cannot be placed: it reads as 0, as a line without a number does.
+// Within the bound every world coordinate the game derives stays in range.
+int lineCoordinate(const std::string& line) {
+    int v = lineInt(line);
+    return v >= -MAP_COORDINATE_LIMIT && v <= MAP_COORDINATE_LIMIT ? v : 0;
+}
+
 void storeField(int j, int field, const std::string& line) {
     switch (field) {
         case 1: mapObjectExtraText1[j] = line; break;
         case 2: mapObjectImage[j] = line; break;
         case 3: mapObjectExtraText2[j] = line; break;
-        case 4: mapObjectX[j] = lineInt(line); break;
-        case 5: mapObjectY[j] = lineInt(line); break;
-        case 6: mapObjectWidth[j] = lineInt(line); break;
-        case 7: mapObjectHeight[j] = lineInt(line); break;
+        case 4: mapObjectX[j] = lineCoordinate(line); break;
+        case 5: mapObjectY[j] = lineCoordinate(line); break;
+        case 6: mapObjectWidth[j] = lineCoordinate(line); break;
+        case 7: mapObjectHeight[j] = lineCoordinate(line); break;
         case 8: mapObjectExtraFlag1[j] = lineInt(line) != 0; break;
         case 9: mapObjectExtraFlag2[j] = lineInt(line) != 0; break;
         case 10: mapObjectExtraInt1[j] = lineInt(line); break;
@@ -130,7 +140,9 @@ void parseMapText(const char* text, size_t length) {
         const char* lf = static_cast<const char*>(std::memchr(start, '\n', length - pos));
         size_t end = lf ? static_cast<size_t>(lf - text) : length;
         size_t lineLength = end - pos;
-        if (lf && lineLength > 0 && text[end - 1] == '\r') --lineLength;
+        // a carriage return before the line feed is line end, however many
+        if (lf)
+            while (lineLength > 0 && start[lineLength - 1] == '\r') --lineLength;
         // a line too long for the reader's buffer ends the reading
         if (lineLength > LINE_LIMIT) break;
         std::string line(start, lineLength);
@@ -169,6 +181,8 @@ void loadMap() {
             std::fclose(f);
             parseMapText(text.data(), text.size());
         }
+    } else {
+        platformReportFile(path.c_str(), "level file missing; the level is empty");
     }
     if (!textureCatalogBuilt) buildTextureCatalog();
     resolveTextures();

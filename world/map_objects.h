@@ -8,7 +8,8 @@
 #include "render/draw.h"
 
 // One entry per record of the level file, in file order. Positions and sizes
-// are map units (4 world pixels).
+// are map units (4 world pixels), within ±MAP_COORDINATE_LIMIT.
+const int MAP_COORDINATE_LIMIT = 1000000;
 const int MAP_OBJECT_CAPACITY = 10000;
 extern std::string mapObjectExtraText1[MAP_OBJECT_CAPACITY];
 extern std::string mapObjectImage[MAP_OBJECT_CAPACITY];  // the picture's file name, also the object's kind

@@ -19,10 +19,10 @@ WINDOWED_SETTINGS = "english\n1\n1\n0\n0\n50\n"
 
 
 class Xserver:
-    def __init__(self):
+    def __init__(self, screen="1920x1080"):
         read_fd, write_fd = os.pipe()
         self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", screen + "x24", "-nolisten", "tcp"],
             pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
         with os.fdopen(read_fd) as f:
@@ -60,7 +60,7 @@ class GameDir:
         shutil.rmtree(self.path, ignore_errors=True)
 
 
-def run_game(workdir, args, display, timeout=900, audio="null", env_extra=None):
+def run_game(workdir, args, display, timeout=900, audio="null", env_extra=None, game=GAME):
     # the suites run side by side, one game per core: the software renderer
     # would otherwise start a thread per core in every game, and under full
     # load a long demo can run for many minutes; ctest's own limit still holds
@@ -71,8 +71,30 @@ def run_game(workdir, args, display, timeout=900, audio="null", env_extra=None):
     env.setdefault("LP_NUM_THREADS", "2")
     if env_extra:
         env.update(env_extra)
-    return subprocess.run([os.path.abspath(GAME)] + list(args), cwd=workdir, env=env, timeout=timeout,
+    return subprocess.run([os.path.abspath(game)] + list(args), cwd=workdir, env=env, timeout=timeout,
                           stdout=subprocess.PIPE, stderr=subprocess.PIPE, stdin=subprocess.DEVNULL)
+
+
+def run_heard(gamedir, args, display):
+    """Runs the game with OpenAL Soft's wave writer as the device; returns the
+    run's result and what would have been heard, as interleaved 16-bit
+    stereo samples at 44.1 kHz."""
+    import array
+    wav = gamedir.file("heard.wav")
+    conf = gamedir.file("alsoft.conf")
+    with open(conf, "w") as f:
+        f.write("[general]\ndrivers = wave\nchannels = stereo\nsample-type = int16\nfrequency = 44100\n"
+                "[wave]\nfile = %s\n" % wav)
+    r = run_game(gamedir.path, args, display, audio="wave", env_extra={"ALSOFT_CONF": conf})
+    samples = array.array("h")
+    if os.path.exists(wav):
+        with open(wav, "rb") as f:
+            data = f.read()
+        # the writer uses the extensible header; the samples follow "data"
+        at = data.index(b"data")
+        size = struct.unpack("<I", data[at + 4:at + 8])[0]
+        samples = array.array("h", data[at + 8:at + 8 + (size or len(data) - at - 8) // 2 * 2])
+    return r, samples
 
 
 def click(frame, x, y):

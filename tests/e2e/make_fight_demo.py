@@ -543,7 +543,7 @@ def item_lines(name, hp, st, at, armor, kind, level, tag, rarity):
 # two energy potions for the beam and two healing potions.
 ENDING_ITEMS = [
     [item_lines("energy potion", 0, 30, 0, 0, 0, 0, "st", 1000)] * 2 +
-    [item_lines("hilling potion", 40, 0, 0, 0, 0, 0, "hp", 1000)] * 2,
+    [item_lines("healing potion", 40, 0, 0, 0, 0, 0, "hp", 1000)] * 2,
     [item_lines("leather mail", 40, 0, 0, 5, 2, 8, "", 1000)],
     [item_lines("vampire sword", 15, 0, 20, 0, 5, 7, "", 100)],
     [],

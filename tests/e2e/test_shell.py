@@ -4,7 +4,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from gamerun import GameDir, Xserver, brightness, load_json, read_png, run_game  # noqa: E402
+from gamerun import GameDir, Xserver, brightness, load_json, read_png, run_game, run_heard  # noqa: E402
 
 
 class ShellTest(unittest.TestCase):
@@ -136,29 +136,15 @@ class ShellTest(unittest.TestCase):
         self.assertRegex(out, r"timedemo: frames=60 seconds=[0-9.]+ fps=[0-9.]+ median_ms=[0-9.]+ p99_ms=[0-9.]+")
 
     def test_the_menu_music_is_heard(self):
-        import array
-        import struct
-        wav = self.dir.file("heard.wav")
-        conf = self.dir.file("alsoft.conf")
-        with open(conf, "w") as f:
-            f.write("[general]\ndrivers = wave\nchannels = stereo\nsample-type = int16\nfrequency = 44100\n"
-                    "[wave]\nfile = %s\n" % wav)
-        r = run_game(self.dir.path, ["--seed", "7", "--frames", "240"], self.x.display, audio="wave",
-                     env_extra={"ALSOFT_CONF": conf})
+        r, samples = run_heard(self.dir, ["--seed", "7", "--frames", "240"], self.x.display)
         self.assertEqual(r.returncode, 0, r.stderr.decode(errors="replace"))
-        with open(wav, "rb") as f:
-            data = f.read()
-        # the writer uses the extensible header; the samples follow "data"
-        at = data.index(b"data")
-        size = struct.unpack("<I", data[at + 4:at + 8])[0]
-        samples = array.array("h", data[at + 8:at + 8 + (size or len(data) - at - 8) // 2 * 2])
         self.assertGreater(len(samples), 44100, "about four seconds were played")
         loud = sum(1 for v in samples if abs(v) > 300)
         self.assertGreater(loud, len(samples) // 10, "the menu theme plays from the first frame")
 
     def test_without_an_audio_device_it_says_so_and_ends(self):
         r = run_game(self.dir.path, ["--frames", "5"], self.x.display, audio="no-such-output")
-        self.assertEqual(r.returncode, 0)
+        self.assertEqual(r.returncode, 0, r.stderr.decode(errors="replace"))
         expected = "Ошибка открытия AudioDevice. Нажмите любую клавишу для выхода..".encode("cp1251")
         self.assertEqual(len(expected), 63)
         self.assertEqual(r.stdout, expected)

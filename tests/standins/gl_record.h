@@ -13,6 +13,7 @@ struct RecordedPrimitive {
     unsigned mode;  // GL_QUADS, GL_LINE_LOOP, ...
     unsigned texture;  // bound texture when texturing was on, else 0
     bool textured;
+    bool addedTint;  // the colour was added to the texture's, not multiplied
     float r, g, b, a;
     std::vector<RecordedVertex> vertices;
 };
@@ -29,6 +30,9 @@ struct GlRecord {
 };
 
 extern GlRecord glRecord;
+// Whether drawing is recorded (on unless a long run only needs the game to
+// go through its motions).
+extern bool glRecordDrawing;
 void resetGlRecord();
 // Size the stand-in reports for every texture (GL_TEXTURE_WIDTH/HEIGHT).
 void setStandinTextureSize(int width, int height);

@@ -1,14 +1,15 @@
-// Link-time stand-ins for the OpenGL, GLU, freeglut and SOIL calls the game
-// makes. They record drawing instead of drawing, so the game's code runs
-// headless and unchanged in the unit tests.
+// Link-time stand-ins for the OpenGL, GLU and freeglut calls the game makes
+// (the image loader's is in soil_standin.cpp). They record drawing instead
+// of drawing, so the game's code runs headless and unchanged in the unit
+// tests.
 #include <GL/freeglut.h>
 #include <GL/gl.h>
 #include <GL/glu.h>
-#include <SOIL/SOIL.h>
 
 #include "gl_record.h"
 
 GlRecord glRecord;
+bool glRecordDrawing = true;
 
 namespace {
 bool texturing;
@@ -16,8 +17,8 @@ unsigned bound;
 float colour[4] = {1, 1, 1, 1};
 float texS, texT;
 bool inPrimitive;
+bool addedTint;  // GL_TEXTURE_ENV_MODE is GL_ADD
 RecordedPrimitive current;
-unsigned nextTexture = 1;
 int textureW = 64, textureH = 64;
 int desktopW = 1920, desktopH = 1080;
 }  // namespace
@@ -26,6 +27,7 @@ void resetGlRecord() {
     glRecord = GlRecord();
     texturing = false;
     bound = 0;
+    addedTint = false;
 }
 
 void setStandinTextureSize(int width, int height) {
@@ -39,7 +41,7 @@ void setStandinDesktop(int width, int height) {
 }
 
 static void vertex(double x, double y, double z) {
-    if (inPrimitive) current.vertices.push_back({x, y, z, texS, texT});
+    if (inPrimitive && glRecordDrawing) current.vertices.push_back({x, y, z, texS, texT});
 }
 
 extern "C" {
@@ -52,6 +54,9 @@ void glDisable(GLenum cap) {
 }
 void glBindTexture(GLenum, GLuint texture) { bound = texture; }
 void glTexParameteri(GLenum, GLenum, GLint) {}
+void glTexEnvi(GLenum, GLenum pname, GLint mode) {
+    if (pname == GL_TEXTURE_ENV_MODE) addedTint = mode == GL_ADD;
+}
 void glColor4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a) {
     colour[0] = r;
     colour[1] = g;
@@ -64,6 +69,7 @@ void glBegin(GLenum mode) {
     current.mode = mode;
     current.textured = texturing;
     current.texture = texturing ? bound : 0;
+    current.addedTint = texturing && addedTint;
     current.r = colour[0];
     current.g = colour[1];
     current.b = colour[2];
@@ -71,7 +77,7 @@ void glBegin(GLenum mode) {
 }
 void glEnd() {
     inPrimitive = false;
-    glRecord.primitives.push_back(current);
+    if (glRecordDrawing) glRecord.primitives.push_back(current);
 }
 void glTexCoord2f(GLfloat s, GLfloat t) {
     texS = s;
@@ -146,10 +152,5 @@ void glutMotionFunc(void (*)(int, int)) {}
 void glutJoystickFunc(void (*)(unsigned int, int, int, int), int) {}
 void glutForceJoystickFunc() {}
 void glutMainLoop() {}
-
-unsigned int SOIL_load_OGL_texture(const char* filename, int, unsigned int, unsigned int) {
-    glRecord.loadedTextures.push_back(filename);
-    return nextTexture++;
-}
 
 }  // extern "C"

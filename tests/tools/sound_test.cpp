@@ -30,7 +30,7 @@ const std::string gameDir = [] {
     return std::string(dir && *dir ? dir : "build/game");
 }();
 
-enum Use { MUSIC, RAIN, CLICK, STRIKE };
+enum Use { MUSIC, RAIN, CLICK, STRIKE, EVENT };
 
 struct Expected {
     const char* path;
@@ -53,6 +53,13 @@ const Expected FILES[] = {
     {"res/sound/player/heavy_attack_1.mp3", STRIKE},
     {"res/sound/player/heavy_attack_2.mp3", STRIKE},
     {"res/sound/player/heavy_attack_3.mp3", STRIKE},
+    {"res/sound/enemy_hit.mp3", EVENT},
+    {"res/sound/player/hurt.mp3", EVENT},
+    {"res/sound/player/block.mp3", EVENT},
+    {"res/sound/enemy_death.mp3", EVENT},
+    {"res/sound/chest_open.mp3", EVENT},
+    {"res/sound/gold_spent.mp3", EVENT},
+    {"res/sound/level_up.mp3", EVENT},
 };
 
 struct Decoded {
@@ -189,6 +196,7 @@ TEST(SoundFiles, EveryFileDecodesAsStereoAt44100HzWithoutClipping) {
         case RAIN: EXPECT_GE(seconds, 30.0); break;
         case CLICK: EXPECT_LE(seconds, 0.5); break;
         case STRIKE: EXPECT_GT(seconds, 0.2); EXPECT_LE(seconds, 2.0); break;
+        case EVENT: EXPECT_LE(seconds, 2.0); break;
         }
     }
 }
@@ -264,16 +272,20 @@ TEST(SoundFiles, RainLoopsSeamlesslyAtItsJumpPoint) {
     EXPECT_GT(rmsIn(s, jump - framesOf(1.0), jump), 0.5 * rmsIn(s, 0, framesOf(1.0)));
 }
 
-// The game starts its strike sounds at frame 1000 and the hover click at 0.
+// The game starts its strike sounds at frame 1000, the hover click and the
+// event sounds at 0: an event is heard the moment it happens.
 TEST(SoundFiles, EffectsStrikeRightWhereTheGameStartsThem) {
     for (const Expected& f : FILES) {
-        if (f.use != STRIKE && f.use != CLICK) continue;
+        if (f.use == MUSIC || f.use == RAIN) continue;
         SCOPED_TRACE(f.path);
         const Decoded& d = decoded(f.path);
         ASSERT_TRUE(d.ok);
         float peak = peakOf(d.audio);
         if (f.use == CLICK) {
             EXPECT_GT(peakIn(d.audio, 0, framesOf(0.01)), 0.5f * peak);
+        } else if (f.use == EVENT) {
+            EXPECT_GT(peakIn(d.audio, 0, framesOf(0.01)), 0.05f) << "silent start";
+            EXPECT_GT(peakIn(d.audio, 0, framesOf(0.06)), 0.3f * peak) << "late attack";
         } else {
             EXPECT_LT(peakIn(d.audio, 0, 900), 0.01f) << "sound in the part the game skips";
             EXPECT_GT(peakIn(d.audio, SKIPPED_FRAMES, SKIPPED_FRAMES + framesOf(0.1)), 0.3f * peak) << "late attack";
@@ -292,8 +304,11 @@ TEST(SoundFiles, LoudnessIsConsistent) {
             EXPECT_NEAR(music.back(), -16.0, 1.0);
         } else if (f.use == STRIKE) {
             EXPECT_GT(maxMomentaryLoudness(d.audio), -15.0) << "an effect should stand out of the music";
+        } else if (f.use == EVENT) {
+            EXPECT_GT(maxMomentaryLoudness(d.audio), -18.0) << "an event should be heard over the music";
+            EXPECT_LT(maxMomentaryLoudness(d.audio), -12.0) << "an event should not drown the strikes";
         } else if (f.use == RAIN) {
-            EXPECT_LT(integratedLoudness(d.audio), -20.0) << "the rain plays at full volume, under the music";
+            EXPECT_LT(integratedLoudness(d.audio), -20.0) << "the rain sits under the music";
         }
     }
     ASSERT_FALSE(music.empty());
@@ -343,6 +358,83 @@ TEST(SoundFiles, HeavySwordSoundsAreLowerAndLongerThanFastOnes) {
     }
     EXPECT_LT(slowestFast, fastestHeavy);
     EXPECT_LT(highestHeavy, lowestFast);
+}
+
+namespace {
+
+Stereo slice(const Stereo& s, long from, long to) {
+    Stereo part(to - from, false);
+    std::copy(s.left.begin() + from, s.left.begin() + to, part.left.begin());
+    std::copy(s.right.begin() + from, s.right.begin() + to, part.right.begin());
+    return part;
+}
+
+// Normalised correlation of two stretches of equal length: 1 for the same
+// music, whatever its loudness.
+double likeness(const Stereo& s, long a, long b, long count) {
+    double ab = 0.0, aa = 1e-20, bb = 1e-20;
+    for (long i = 0; i < count; i++) {
+        ab += (double)s.left[a + i] * s.left[b + i] + (double)s.right[a + i] * s.right[b + i];
+        aa += (double)s.left[a + i] * s.left[a + i] + (double)s.right[a + i] * s.right[a + i];
+        bb += (double)s.left[b + i] * s.left[b + i] + (double)s.right[b + i] * s.right[b + i];
+    }
+    return ab / std::sqrt(aa * bb);
+}
+
+}  // namespace
+
+// The game plays music at half volume by default, so -44 dB in the file is
+// -50 dB in the room: below that for more than 2 ms reads as a gap.
+TEST(SoundFiles, MusicNeverFallsSilent) {
+    const float quiet = (float)dbToGain(-44.0);
+    for (const Expected& f : FILES) {
+        if (f.use != MUSIC) continue;
+        SCOPED_TRACE(f.path);
+        const Decoded& d = decoded(f.path);
+        ASSERT_TRUE(d.ok);
+        const Stereo& s = d.audio;
+        long run = 0, longest = 0, at = 0;
+        for (long i = 0; i < 2 * s.frames(); i++) {  // twice round: the loop seam counts too
+            long k = i % s.frames();
+            run = std::fabs(s.left[k]) < quiet && std::fabs(s.right[k]) < quiet ? run + 1 : 0;
+            if (run > longest) {
+                longest = run;
+                at = k;
+            }
+        }
+        EXPECT_LE(longest, RATE * 2 / 1000) << "near silence ending at " << (double)at / RATE << " s";
+    }
+}
+
+// A track plays for a whole level: two to three minutes with an arc whose
+// sections rise and fall in loudness, and none of them heard twice unchanged.
+TEST(SoundFiles, MusicHasAFormThatBuildsAndFalls) {
+    for (const Expected& f : FILES) {
+        if (f.use != MUSIC) continue;
+        SCOPED_TRACE(f.path);
+        const Stereo& s = rendered(f.path);
+        double seconds = (double)s.frames() / RATE;
+        EXPECT_GE(seconds, 120.0);
+        EXPECT_LE(seconds, 180.0);
+        std::vector<long> starts = s.sections;
+        if (starts.size() < 6) {
+            ADD_FAILURE() << "intro, build, peak, breakdown, return and more: " << starts.size() << " sections";
+            continue;
+        }
+        starts.push_back(s.frames());
+        std::vector<double> loudness;
+        for (size_t i = 0; i + 1 < starts.size(); i++) loudness.push_back(integratedLoudness(slice(s, starts[i], starts[i + 1])));
+        auto [quietest, loudest] = std::minmax_element(loudness.begin(), loudness.end());
+        EXPECT_GT(*loudest - *quietest, 5.0) << "the sections hardly differ in loudness";
+        EXPECT_GT(loudest - loudness.begin(), 1) << "the peak comes after a build";
+        // Sections compared bar for bar from their starts: a repeat without
+        // a change would score close to 1.
+        for (size_t i = 0; i + 1 < starts.size(); i++)
+            for (size_t j = i + 1; j + 1 < starts.size(); j++) {
+                long count = std::min(starts[i + 1] - starts[i], starts[j + 1] - starts[j]);
+                EXPECT_LT(likeness(s, starts[i], starts[j], count), 0.9) << "sections " << i << " and " << j;
+            }
+    }
 }
 
 // The sequencer and the loop mechanics under the music.

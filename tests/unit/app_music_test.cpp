@@ -26,6 +26,7 @@ protected:
 };
 
 TEST_F(MusicTest, SteadyStateFollowsTheVolumeAtOnce) {
+    EXPECT_TRUE(fakeAudioState(menu)->repeat) << "the first track loops in the audio layer, without a gap";
     frames(1);
     EXPECT_TRUE(fakeAudioState(menu)->playing);
     EXPECT_FLOAT_EQ(fakeAudioState(menu)->volume, 0.5f);
@@ -49,6 +50,7 @@ TEST_F(MusicTest, CrossfadeFadesOutThenInFromTheStart) {
     EXPECT_EQ(musicCurrent, forest);
     EXPECT_EQ(fakeAudioState(forest)->position, 0);
     EXPECT_TRUE(fakeAudioState(forest)->playing);
+    EXPECT_TRUE(fakeAudioState(forest)->repeat) << "the new track loops in the audio layer, without a gap";
     EXPECT_FLOAT_EQ(fakeAudioState(forest)->volume, 0.0f);
     // the old track keeps playing at the last fade-out step
     EXPECT_TRUE(fakeAudioState(menu)->playing);
@@ -110,6 +112,43 @@ TEST_F(MusicTest, RainJumpsBack2000FramesBeforeItsEnd) {
     keepRainLooping();
     EXPECT_EQ(fakeAudioState(soundRain)->position, 0);
     soundRain = nullptr;
+}
+
+TEST_F(MusicTest, RainFollowsTheVolumeSettingEveryFrame) {
+    soundRain = fakeAudioMakeStream("rain", 100000);
+    audioPlay(soundRain);
+    for (float v : {0.5f, 0.0f, 0.8f}) {
+        volume = v;
+        keepRainLooping();
+        EXPECT_FLOAT_EQ(fakeAudioState(soundRain)->volume, v);
+    }
+    soundRain = nullptr;
+}
+
+// However often its event happened in a frame, a sound starts once, from
+// its first frame and at the volume set now; a later frame restarts it.
+TEST_F(MusicTest, EventSoundsStartOncePerFrameAtTheMasterVolume) {
+    for (int i = 0; i < EFFECT_SOUND_COUNT; ++i) effectSounds[i] = fakeAudioMakeStream("event", 20000);
+    AudioStream* hit = effectSounds[SOUND_ENEMY_HIT];
+    AudioStream* death = effectSounds[SOUND_ENEMY_DEATH];
+    volume = 0.3f;
+    for (int k = 0; k < 3; ++k) requestEffectSound(SOUND_ENEMY_HIT);
+    requestEffectSound(SOUND_ENEMY_DEATH);
+    startRequestedEffectSounds();
+    EXPECT_EQ(fakeAudioState(hit)->playCalls, 1);
+    EXPECT_EQ(fakeAudioState(death)->playCalls, 1);
+    EXPECT_FLOAT_EQ(fakeAudioState(hit)->volume, 0.3f);
+    EXPECT_EQ(fakeAudioState(effectSounds[SOUND_LEVEL_UP])->playCalls, 0);
+    startRequestedEffectSounds();
+    EXPECT_EQ(fakeAudioState(hit)->playCalls, 1) << "a request is used up";
+    fakeAudioAdvance(hit, 5000);
+    volume = 0.9f;
+    requestEffectSound(SOUND_ENEMY_HIT);
+    startRequestedEffectSounds();
+    EXPECT_EQ(fakeAudioState(hit)->position, 0) << "restarted from its start";
+    EXPECT_TRUE(fakeAudioState(hit)->playing);
+    EXPECT_FLOAT_EQ(fakeAudioState(hit)->volume, 0.9f);
+    for (int i = 0; i < EFFECT_SOUND_COUNT; ++i) effectSounds[i] = nullptr;
 }
 
 TEST_F(MusicTest, EffectSoundsRestartRules) {

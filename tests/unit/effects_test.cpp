@@ -31,6 +31,27 @@ TEST_F(EffectTest, ParticleFadesOverItsLife) {
     EXPECT_EQ(liveParticleCount(hitParticles), 0);
 }
 
+// Live particles only get a rim, each a dark square around its own particle,
+// fading with it.
+TEST_F(EffectTest, TheSprayOfABlowHasRimsAroundItsLiveParticles) {
+    emitParticle(hitParticles, 100, 100, 0, 0, 30, 1, BONE_R, BONE_G, BONE_B);
+    emitParticle(hitParticles, 300, 120, 0, 0, 10, 1, 1, 0.1f, 0.1f);
+    for (int f = 0; f < 5; ++f) updateParticles(hitParticles, 0.01f);
+    resetGlRecord();
+    drawParticleRims(hitParticles);
+    ASSERT_EQ(glRecord.primitives.size(), 2u);
+    const float alpha[2] = {25 / 30.0f, 5 / 10.0f};
+    for (int i = 0; i < 2; ++i) {
+        const RecordedPrimitive& rim = glRecord.primitives[i];
+        EXPECT_LT(rim.r + rim.g + rim.b, 0.3f);
+        EXPECT_NEAR(rim.a, alpha[i], 1e-5);
+        EXPECT_LT(rim.vertices[0].x, hitParticles.px[i]);
+        EXPECT_LT(rim.vertices[0].y, hitParticles.py[i]);
+        EXPECT_GT(rim.vertices[2].x, hitParticles.px[i] + hitParticles.squareSize);
+        EXPECT_GT(rim.vertices[2].y, hitParticles.py[i] + hitParticles.squareSize);
+    }
+}
+
 TEST_F(EffectTest, SpreadKeepsTheSpeedWithinItsRange) {
     float lo = 100, hi = -100;
     for (int i = 0; i < 1500; ++i) {
@@ -178,6 +199,24 @@ TEST_F(EffectTest, DamageNumberLivesThirtyFramesAndFadesToAThirtieth) {
     EXPECT_EQ(damageNumberCount, 0);
     ASSERT_EQ(glRecord.primitives.size(), 2u);  // "-" and "3"
     EXPECT_NEAR(glRecord.primitives[0].a, 1 / 30.0f, 1e-6);
+}
+
+TEST_F(EffectTest, DamageNumbersUseTheirOwnRimmedDigits) {
+    addDamageNumber(-27, 100, 200, 5, 5, 10, 10);
+    resetGlRecord();
+    updateDamageNumbers();
+    ASSERT_EQ(glRecord.primitives.size(), 3u);
+    const int cells[3] = {DAMAGE_MINUS_CELL, 2, 7};
+    for (int i = 0; i < 3; ++i) {
+        const RecordedPrimitive& q = glRecord.primitives[i];
+        EXPECT_EQ(q.texture, textureOf("Res/interface/font_damage.png"));
+        EXPECT_DOUBLE_EQ(q.vertices[0].x, 100 + 14 * i);
+        EXPECT_DOUBLE_EQ(q.vertices[0].y, 200);
+        EXPECT_DOUBLE_EQ(q.vertices[2].x - q.vertices[0].x, 16);
+        EXPECT_DOUBLE_EQ(q.vertices[2].y - q.vertices[0].y, 20);
+        EXPECT_NEAR(q.vertices[0].s, cells[i] / 11.0f, 1e-6) << i;
+        EXPECT_FLOAT_EQ(q.r * q.g * q.b * q.a, 1);
+    }
 }
 
 TEST_F(EffectTest, RemovingTheOldestStillDrawsTheOthersThatFrame) {

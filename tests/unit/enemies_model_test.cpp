@@ -1,6 +1,7 @@
 // Creation from markers, the depth sort, the merged pass, the sweep test and
 // the physics every kind shares.
 #include "enemies_fixture.h"
+#include "sound_support.h"
 #include "rpg/quests.h"
 
 namespace {
@@ -236,6 +237,59 @@ TEST_F(EnemyModelTest, AHitFeedsTheHeroinesStaminaUnlessASkillRuns) {
     updateDissenter(e);
     EXPECT_FLOAT_EQ(player.st, 4);
     EXPECT_EQ(e.hp, 32);
+}
+
+TEST_F(EnemyModelTest, LandedBlowsShieldsAndDeathsAskForTheirSounds) {
+    struct {
+        const char* what;
+        int kind, hp, damage;
+        bool registered;  // the sweep has hit this enemy before
+        unsigned sounds;
+    } cases[] = {
+        {"a blow it survives", ENEMY_SKELETON, 30, 5, false, soundBit(SOUND_ENEMY_HIT)},
+        {"a blow that fells it", ENEMY_ARCHER, 5, 5, false, soundBit(SOUND_ENEMY_HIT) | soundBit(SOUND_ENEMY_DEATH)},
+        {"the boss felled", ENEMY_BOSS, 3, 9, false, soundBit(SOUND_ENEMY_HIT) | soundBit(SOUND_ENEMY_DEATH)},
+        {"a warrior's raised shield", ENEMY_WARRIOR, 30, 8, false, soundBit(SOUND_BLOCK)},
+        {"a shield blow that fells it", ENEMY_WARRIOR, 3, 8, false, soundBit(SOUND_BLOCK) | soundBit(SOUND_ENEMY_DEATH)},
+        {"a sweep that hit it already", ENEMY_DISSENTER, 30, 5, true, 0},
+    };
+    for (auto& c : cases) {
+        clearEnemyTables();
+        clearSweeps();
+        EnemyRecord& e = place(c.kind, 1000, c.hp);
+        if (c.kind == ENEMY_WARRIOR) updateSkeletonWarrior(e);  // standing: the shield is up
+        sweepInto(e, c.damage);
+        if (c.registered) hitRegistry[0][e.id] = 1;
+        takeSoundRequests();
+        update(c.kind, e);
+        EXPECT_EQ(takeSoundRequests(), c.sounds) << c.what;
+    }
+}
+
+// Five frames after a hit the sprite is drawn lit (its colours raised by the
+// flash colour), then as before: plain, or dimmed in the rain.
+TEST_F(EnemyModelTest, AStruckEnemyFlashesForFiveFrames) {
+    for (bool rain : {false, true}) {
+        clearEnemyTables();
+        clearSweeps();
+        rainActive = rain;
+        EnemyRecord& e = place(ENEMY_SKELETON, 1000, 50);
+        sweepInto(e, 3);
+        update(ENEMY_SKELETON, e);
+        for (int f = 1; f <= 6; ++f) {
+            resetGlRecord();
+            update(ENEMY_SKELETON, e);
+            ASSERT_FALSE(glRecord.primitives.empty());
+            const RecordedPrimitive& body = glRecord.primitives[0];
+            bool lit = f <= 5;
+            EXPECT_EQ(body.addedTint, lit) << "frame " << f << (rain ? " in rain" : "");
+            EXPECT_FLOAT_EQ(body.r, lit ? HIT_FLASH_R : rain ? 0.6f : 1) << f;
+            EXPECT_FLOAT_EQ(body.b, lit ? HIT_FLASH_B : rain ? 0.6f : 1) << f;
+            for (size_t i = 1; i < glRecord.primitives.size(); ++i)
+                EXPECT_FALSE(glRecord.primitives[i].addedTint) << "only the body is lit";
+        }
+    }
+    rainActive = false;
 }
 
 TEST_F(EnemyModelTest, ParticlesNeedBothSettingsAndCountByDirection) {

@@ -1,5 +1,8 @@
 #include "player_support.h"
 #include "rpg/hud.h"
+#include "app/frame.h"
+#include "app/shell.h"
+#include "enemies/enemy.h"
 
 namespace {
 
@@ -118,9 +121,61 @@ TEST_F(HudTest, BossBarInLocationSevenOnly) {
     auto fill = quadsOf("Res/interface/Boss_bar_2.png");
     ASSERT_EQ(frame.size(), 1u);
     ASSERT_EQ(fill.size(), 1u);
-    EXPECT_DOUBLE_EQ(frame[0]->vertices[0].x, 1000 + 640 - 374);
-    EXPECT_DOUBLE_EQ(frame[0]->vertices[0].y, 2000 + 720 - 80);
+    EXPECT_DOUBLE_EQ(fill[0]->vertices[0].x - frame[0]->vertices[0].x, 28);
+    EXPECT_DOUBLE_EQ(fill[0]->vertices[0].y - frame[0]->vertices[0].y, 20);
     EXPECT_DOUBLE_EQ(fill[0]->vertices[3].x - fill[0]->vertices[0].x, 316);
+    bossCount = 0;
+}
+
+// On every window size of the settings the boss bar stays on the screen and
+// off the skill buttons; where there is room it keeps its centred place.
+TEST_F(HudTest, BossBarClearsTheSkillButtonsAtEveryResolution) {
+    struct { int w, h; bool centred; } cases[] = {
+        {1280, 720, false}, {1024, 768, false}, {1366, 768, false}, {768, 1024, false},
+        {1280, 1024, false}, {1680, 1050, true}, {1920, 1080, true},
+    };
+    for (auto& c : cases) {
+        screenWidth = static_cast<float>(c.w);
+        screenHeight = static_cast<float>(c.h);
+        int left, top;
+        placeBossBar(&left, &top);
+        int right = left + BOSS_BAR_WIDTH, bottom = top + 64;
+        EXPECT_GE(left, 0) << c.w;
+        EXPECT_LE(right, c.w) << c.w;
+        int buttonsLeft = c.w - SKILL_BUTTONS_SPAN, buttonsTop = c.h - 102;
+        EXPECT_TRUE(right + 16 <= buttonsLeft || bottom + 16 <= buttonsTop) << c.w << "x" << c.h;
+        if (c.centred) {
+            EXPECT_EQ(left, c.w / 2 - 374) << c.w;
+            EXPECT_EQ(top, c.h - 80) << c.w;
+        }
+    }
+    screenWidth = 1280;
+    screenHeight = 720;
+}
+
+// The display fades out as the cinematic bars fade in and is not drawn at
+// all while they are in; the stamina is still held to its maximum.
+TEST_F(HudTest, FadesWithTheLetterboxAndIsGoneWhileTheBarsAreIn) {
+    bossCount = 1;
+    bosses[0] = EnemyRecord{};
+    bosses[0].hp = bosses[0].maxHp = 150;
+    locationIndex = 7;
+    struct { float letterbox, alpha; } cases[] = {{0, 1}, {6, 0.6f}, {14, 1 / 15.0f}, {15, 0}};
+    for (auto& c : cases) {
+        resetGlRecord();
+        letterbox = c.letterbox;
+        player.st = 95;
+        drawHud();
+        drawBossBarBlock();
+        EXPECT_FLOAT_EQ(player.st, 90) << c.letterbox;
+        if (c.alpha == 0) {
+            EXPECT_TRUE(glRecord.primitives.empty()) << "bars in";
+            continue;
+        }
+        ASSERT_EQ(glRecord.primitives.size(), 1u + 1 + 3 + 4 + 2) << c.letterbox;
+        for (const RecordedPrimitive& p : glRecord.primitives) EXPECT_NEAR(p.a, c.alpha, 1e-6) << c.letterbox;
+    }
+    letterbox = 0;
     bossCount = 0;
 }
 

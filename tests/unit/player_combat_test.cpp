@@ -1,4 +1,5 @@
 #include "player_support.h"
+#include "sound_support.h"
 #include "rpg/quests.h"
 
 namespace {
@@ -249,13 +250,14 @@ TEST_F(PlayerCombat, HitsTakenWithAndWithoutTheGuard) {
         int damage;
         float hp, st;
         int hurtFrames, blockFlash, hurtFlash;
+        EffectSound sound;
     } cases[] = {
-        {"blocked sweep", true, true, 20, 72, 10, 0, 10, 0},
-        {"blocked arrow", false, true, 20, 72, 20, 0, 10, 0},
-        {"sweep", true, false, 30, 42, 35, 0, 0, 10},
-        {"arrow", false, false, 20, 52, 20, 14, 0, 10},
-        {"too strong to block", true, true, 50, 22, 45, 0, 0, 10},
-        {"more than her health", true, false, 500, 0, 270, 0, 0, 10},
+        {"blocked sweep", true, true, 20, 72, 10, 0, 10, 0, SOUND_BLOCK},
+        {"blocked arrow", false, true, 20, 72, 20, 0, 10, 0, SOUND_BLOCK},
+        {"sweep", true, false, 30, 42, 35, 0, 0, 10, SOUND_HEROINE_HURT},
+        {"arrow", false, false, 20, 52, 20, 14, 0, 10, SOUND_HEROINE_HURT},
+        {"too strong to block", true, true, 50, 22, 45, 0, 0, 10, SOUND_HEROINE_HURT},
+        {"more than her health", true, false, 500, 0, 270, 0, 0, 10, SOUND_HEROINE_HURT},
     };
     for (const Case& c : cases) {
         resetHeroineWorld();
@@ -267,7 +269,9 @@ TEST_F(PlayerCombat, HitsTakenWithAndWithoutTheGuard) {
             addEnemyStrike(c.damage, 6, x - 100, static_cast<float>(player.bodyTop + 100), 400, 32, false);
         else
             addArrow(c.damage, -32, x, static_cast<float>(player.bodyTop + 100), 400);
+        takeSoundRequests();
         heroineFrame();
+        EXPECT_EQ(takeSoundRequests(), soundBit(c.sound)) << c.what;
         EXPECT_FLOAT_EQ(player.hp, c.hp) << c.what;
         EXPECT_FLOAT_EQ(player.st, c.st) << c.what;
         EXPECT_EQ(player.hurtFrames, c.hurtFrames) << c.what;
@@ -282,9 +286,11 @@ TEST_F(PlayerCombat, AttacksAboveOrBesideHerMiss) {
     addArrow(10, -32, static_cast<float>(player.bodyLeft + 50), static_cast<float>(player.bodyTop - 200), 150);
     addEnemyStrike(10, 6, static_cast<float>(player.bodyLeft + player.bodyWidth + 40),
                    static_cast<float>(player.bodyTop), 100, 32, false);
+    takeSoundRequests();
     heroineFrame();
     EXPECT_FLOAT_EQ(player.hp, 72);
     EXPECT_EQ(enemyAttackCount, 3);
+    EXPECT_EQ(takeSoundRequests(), 0u) << "nothing landed, nothing heard";
 }
 
 TEST_F(PlayerCombat, BloodOnlyWithBloodAndParticles) {

@@ -68,7 +68,7 @@ TEST_F(RpgInventoryTest, RemovalShiftsLaterEntriesDown) {
     ASSERT_TRUE(give({0, 1, 2}));
     removeBagEntry(BAG_CONSUMABLES, 0);
     ASSERT_EQ(bagCount[BAG_CONSUMABLES], 2);
-    EXPECT_EQ(bagName[BAG_CONSUMABLES][0], "hilling potion");
+    EXPECT_EQ(bagName[BAG_CONSUMABLES][0], "healing potion");
     EXPECT_EQ(bagHp[BAG_CONSUMABLES][0], 40);
     EXPECT_EQ(bagTag[BAG_CONSUMABLES][1], "st");
     removeBagEntry(BAG_CONSUMABLES, 5);  // nothing there
@@ -77,7 +77,7 @@ TEST_F(RpgInventoryTest, RemovalShiftsLaterEntriesDown) {
 
 TEST_F(RpgInventoryTest, EquipmentSumsAndMaximumHitPoints) {
     // bags: weapons [wooden sword, sword of speed], armour [cape, big russian mail],
-    // rings [ring of klirik, ring of pain]
+    // rings [ring of the cleric, ring of pain]
     ASSERT_TRUE(give({14, 18, 8, 12, 3, 7}));
     struct Case {
         const char* what;

@@ -26,7 +26,7 @@ TEST_F(RpgCatalogTest, NamesFollowTheStartUpLanguageExactly) {
         const char* language;
         const char* healingPotion;
     } cases[] = {
-        {"english", "hilling potion"},
+        {"english", "healing potion"},
         {"russian", "зелье восстановления"},
         {"English", "зелье восстановления"},
         {"", "зелье восстановления"},

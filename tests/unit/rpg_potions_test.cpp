@@ -30,7 +30,7 @@ protected:
 
 TEST_F(RpgPotionSlotTest, SelectionAfterDrinkingAOrBOrC) {
     // A, B, C are the three catalog potions
-    const std::string a = "regeneration potion st", b = "hilling potion", c = "energy potion";
+    const std::string a = "regeneration potion st", b = "healing potion", c = "energy potion";
     struct Case {
         int selected;
         std::vector<std::string> left;

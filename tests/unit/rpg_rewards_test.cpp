@@ -11,6 +11,7 @@
 #include "rpg/quests.h"
 #include "rpg/shop.h"
 #include "rpg_support.h"
+#include "sound_support.h"
 #include "world/map_objects.h"
 
 namespace {
@@ -28,8 +29,8 @@ protected:
 };
 
 TEST_F(RpgRewardsTest, LootAcceptanceWeighsLevelRarityAndTheGate) {
-    // catalog: 3 ring of klirik L1 rare, 4 thief's ring L3 common,
-    // 16 squeak sword L3 rare, 17 sword of the guard L4 common, 12 big russian mail L15 rare
+    // catalog: 3 ring of the cleric L1 rare, 4 thief's ring L3 common,
+    // 16 squire's sword L3 rare, 17 sword of the guard L4 common, 12 big russian mail L15 rare
     struct Case {
         const char* what;
         int item, roll, level, gate;
@@ -89,9 +90,9 @@ TEST_F(RpgRewardsTest, RollsAtLevelOneStayInTheirRangesAndAreAllCredited) {
     EXPECT_EQ(*experiences.begin(), 3);
     EXPECT_EQ(*experiences.rbegin(), 12);
     EXPECT_EQ(experiences.size(), 10u);
-    EXPECT_TRUE(items.count("hilling potion"));
+    EXPECT_TRUE(items.count("healing potion"));
     EXPECT_TRUE(items.count("thief's ring")) << "a common item two levels up passes the chests' gate";
-    EXPECT_FALSE(items.count("squeak sword")) << "a rare item above the level is never accepted";
+    EXPECT_FALSE(items.count("squire's sword")) << "a rare item above the level is never accepted";
     EXPECT_FLOAT_EQ(pendingExperience, announcedExperience);
 }
 
@@ -148,7 +149,9 @@ protected:
 
 TEST_F(RpgChestTest, OpensOnceWithOneRewardAndItsNotice) {
     heldE = true;
+    takeSoundRequests();
     runChests();
+    EXPECT_EQ(takeSoundRequests(), soundBit(SOUND_CHEST_OPEN));
     EXPECT_EQ(chestOpened[0], 1);
     EXPECT_EQ(rewardNoticeFrames, 120);
     EXPECT_EQ(lastRewardText, rewardText[0]);
@@ -161,6 +164,7 @@ TEST_F(RpgChestTest, OpensOnceWithOneRewardAndItsNotice) {
     joyE = true;
     runChests();
     EXPECT_EQ(owned(), after) << "a chest opened twice gives one reward";
+    EXPECT_EQ(takeSoundRequests(), 0u) << "and creaks once";
     EXPECT_TRUE(rewardText[0].empty());
     EXPECT_EQ(rewardNoticeFrames, 0);
 }
@@ -248,8 +252,10 @@ TEST_F(RpgRewardsTest, CountUpArithmetic) {
         player.level = c.level;
         playerExperience = c.exp;
         pendingExperience = c.pending;
+        takeSoundRequests();
         countUpExperience();
         EXPECT_EQ(player.level, c.levelAfter) << c.what;
+        EXPECT_EQ(takeSoundRequests(), c.levelAfter != c.level ? soundBit(SOUND_LEVEL_UP) : 0u) << c.what;
         EXPECT_FLOAT_EQ(playerExperience, c.expAfter) << c.what;
         EXPECT_NEAR(pendingExperience, c.pendingAfter, 1e-3) << c.what;
         EXPECT_FLOAT_EQ(expCountTimer, c.timerAfter) << c.what;

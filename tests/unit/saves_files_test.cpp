@@ -103,7 +103,7 @@ TEST_F(SaveFilesTest, ItemFileSectionsEmptyBagsAndDuplicates) {
     ASSERT_TRUE(give({1, 1, 12, 19}));
     ASSERT_TRUE(saveItems());
     std::string text = readFile("res/save_item.vmrs");
-    std::string potion = "hilling potion\n40\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\nhp\n" +
+    std::string potion = "healing potion\n40\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\nhp\n" +
                          std::to_string(itemTexture[1]) + "\n1000\n";
     std::string mail = "big russian mail\n120\n0\n0\n0\n15\n2\n0\n0\n0\n2\n15\n\n" +
                        std::to_string(itemTexture[12]) + "\n250\n";
@@ -114,7 +114,7 @@ TEST_F(SaveFilesTest, ItemFileSectionsEmptyBagsAndDuplicates) {
     resetInventory();
     loadItems();
     EXPECT_EQ(bagCount[BAG_CONSUMABLES], 2);
-    EXPECT_EQ(bagName[BAG_CONSUMABLES][1], "hilling potion");
+    EXPECT_EQ(bagName[BAG_CONSUMABLES][1], "healing potion");
     EXPECT_EQ(bagCount[BAG_RINGS], 0);
     EXPECT_EQ(bagName[BAG_WEAPONS][0], "elven sword") << "the elven sword survives a restart";
     EXPECT_EQ(bagTexture[BAG_WEAPONS][0], itemTexture[19]);
@@ -135,6 +135,41 @@ TEST_F(SaveFilesTest, NamesOfTheOtherLanguageLoadWithoutAnIcon) {
     EXPECT_EQ(bagArmor[BAG_ARMOR][0], 3);
     EXPECT_EQ(bagLevel[BAG_ARMOR][0], 1);
     EXPECT_EQ(bagTexture[BAG_ARMOR][0], 0u);
+}
+
+// Saves written before the spelling was corrected keep their items, with
+// their icons and today's names, in the language that wrote them.
+TEST_F(SaveFilesTest, FormerSpellingsLoadAsTodaysItems) {
+    struct Case {
+        const char* language;
+        const char* saved;
+        int index;
+    };
+    const Case cases[] = {
+        {"english", "hilling potion", 1},
+        {"english", "ring of klirik", 3},
+        {"english", "squeak sword", 16},
+        {"russian", "меч скваера", 16},
+    };
+    for (const Case& c : cases) {
+        language = c.language;
+        buildItemCatalog();
+        std::string name = language == "english" ? c.saved : cp1251(c.saved);
+        EXPECT_EQ(findSavedItemByName(name), c.index) << c.saved;
+        EXPECT_EQ(findSavedItemByName(itemName[c.index]), c.index) << c.saved;
+    }
+    language = "russian";
+    buildItemCatalog();
+    EXPECT_EQ(findSavedItemByName("squeak sword"), -1) << "an English name in a Russian game stays unknown";
+    language = "english";
+    buildItemCatalog();
+    resetInventory();
+    writeFile("res/save_item.vmrs", std::string("1\nhilling potion\n40\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\nhp\n7\n1000\n") +
+                                        "0\n0\n0\n");
+    loadItems();
+    ASSERT_EQ(bagCount[BAG_CONSUMABLES], 1);
+    EXPECT_EQ(bagName[BAG_CONSUMABLES][0], "healing potion");
+    EXPECT_EQ(bagTexture[BAG_CONSUMABLES][0], itemTexture[1]);
 }
 
 TEST_F(SaveFilesTest, MissingFilesKeepTheState) {
@@ -163,7 +198,7 @@ TEST_F(SaveFilesTest, TornAndGarbageFilesNeverCrash) {
         std::string items, locations, settings;
         int consumables, armor;
     } cases[] = {
-        {"torn inside a record", "1\nhilling potion\n40\n0\n", "1\n1\n", "5\n", 1, 0},
+        {"torn inside a record", "1\nhealing potion\n40\n0\n", "1\n1\n", "5\n", 1, 0},
         {"garbage", "x\n\xff\xfe\n--\n", "z\n", "abc\n\n\n", 0, 0},
         {"negative count, then a torn armour section", "-4\n1\ncape\n", "", "", 0, 1},
         {"empty files", "", "", "", 0, 0},
@@ -199,6 +234,54 @@ TEST_F(SaveFilesTest, ACountAboveTheCapacityKeepsWhatFitsAndTheNextSections) {
     EXPECT_EQ(bagCount[BAG_CONSUMABLES], BAG_CAPACITY);
     EXPECT_EQ(bagCount[BAG_ARMOR], 1);
     EXPECT_EQ(bagName[BAG_ARMOR][0], "cape");
+}
+
+TEST_F(SaveFilesTest, NumbersTheGameCannotUseReadAsTheStartValues) {
+    struct Case {
+        const char* what;
+        const char* file;
+        int weapon, level, gold, activeQuest, questOffered, questProgress;
+        float experience;
+    };
+    const Case cases[] = {
+        {"at the bounds", "2499\n-1\n0\n-1\n1000\n1000000000\n1000000000\n3\n3\n1000000000\n", 2499, 1000,
+         1000000000, 3, 3, 1000000000, 1e9f},
+        {"past them", "2500\n-2\n0\n-1\n1001\n1000000001\n1000000001\n4\n4\n1000000001\n", -1, 1, 100, -1, 2, 0,
+         0},
+        {"the int range's ends", "2147483647\n-1\n0\n-1\n2147483647\n2147483647\n2147483647\n-2\n-1\n-1\n", -1, 1,
+         100, -1, 2, 0, 0},
+        {"a level of 0, negative experience and gold", "-1\n-1\n0\n-1\n0\n-5\n-1\n-1\n0\n0\n", -1, 1, 100, -1, 0, 0,
+         0},
+    };
+    for (const Case& c : cases) {
+        questOffered = 2;
+        writeFile("res/save_setting_for_player.vmrs", c.file);
+        loadPlayerSettings();
+        EXPECT_EQ(equippedWeapon, c.weapon) << c.what;
+        EXPECT_EQ(player.level, c.level) << c.what;
+        EXPECT_FLOAT_EQ(playerExperience, c.experience) << c.what;
+        EXPECT_EQ(gold, c.gold) << c.what;
+        EXPECT_EQ(activeQuest, c.activeQuest) << c.what;
+        EXPECT_EQ(questOffered, c.questOffered) << c.what;
+        EXPECT_EQ(questProgress, c.questProgress) << c.what;
+    }
+}
+
+TEST_F(SaveFilesTest, ItemStatsBeyondAMillionReadAsZeroAndAHugeCountStopsAtTheEnd) {
+    // hp, st, mp, at, armor, hp regeneration, st regeneration, mp regeneration, spare
+    writeFile("res/save_item.vmrs", "1\nring of pain\n2147483647\n-1000000\n1000001\n1000000\n-2147483648\n7\n0\n0\n0\n"
+                                    "4\n12\n\n0\n1000\n0\n0\n2147483647\ncape\n");
+    loadItems();
+    ASSERT_EQ(bagCount[BAG_CONSUMABLES], 1);
+    EXPECT_EQ(bagHp[BAG_CONSUMABLES][0], 0);
+    EXPECT_EQ(bagSt[BAG_CONSUMABLES][0], -1000000);
+    EXPECT_EQ(bagMp[BAG_CONSUMABLES][0], 0);
+    EXPECT_EQ(bagAt[BAG_CONSUMABLES][0], 1000000);
+    EXPECT_EQ(bagArmor[BAG_CONSUMABLES][0], 0);
+    EXPECT_EQ(bagHpReg[BAG_CONSUMABLES][0], 7);
+    EXPECT_EQ(bagLevel[BAG_CONSUMABLES][0], 12);
+    EXPECT_EQ(bagCount[BAG_RINGS], BAG_CAPACITY) << "the bag takes what fits; the file's end ends the reading";
+    EXPECT_EQ(bagName[BAG_RINGS][0], "cape");
 }
 
 TEST_F(SaveFilesTest, AFullSaveRoundTripsExactly) {

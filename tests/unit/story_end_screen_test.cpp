@@ -52,8 +52,10 @@ TEST_F(StoryEndScreenTest, Timeline) {
     };
     const Case cases[] = {
         {1, false, 0, -999},   {239, false, 0, -999}, {240, true, 4, 0},  // "end?"
-        {480, true, 4, 0},     {481, true, -1, 72},                       // the four lines of the closing message
-        {1200, true, -1, 72},  {1201, true, -1, 0},                       // the first credit page
+        // the four sentences of the closing message, the first two broken in
+        // two: six lines 33 apart
+        {480, true, 4, 0},     {481, true, -1, 165},
+        {1200, true, -1, 165}, {1201, true, -1, 0},                       // the first credit page
         {2100, true, -1, 0},                                              // the last
         {2101, true, -1, -96},                                            // the thanks
         {2700, true, -1, 88},  {2701, true, -1, 0},                       // the closing line
@@ -70,6 +72,24 @@ TEST_F(StoryEndScreenTest, Timeline) {
         if (c.lineY != -999) EXPECT_FALSE(glyphsAt(2360 + c.lineY).empty()) << c.n;
         EXPECT_EQ(gameScreen, SCREEN_PLAY) << c.n;
     }
+}
+
+// The bars are fully in by the time the veil falls (so the head-up display,
+// which fades with them, is gone), and stay in until the title menu.
+TEST_F(StoryEndScreenTest, TheBarsAreInWhenTheVeilFalls) {
+    letterbox = 0;
+    introTimer = 0;
+    heldShift = joyShift = false;
+    float seen[END_LAST_FRAME + 2] = {};
+    while (gameScreen == SCREEN_PLAY) {
+        stepEndSequence(true, 0);
+        seen[endSequenceActive ? endSequenceFrames : END_LAST_FRAME + 1] = letterbox;
+        updateLetterbox();
+    }
+    EXPECT_EQ(seen[END_QUESTION_FROM - 16], 0) << "play goes on without bars";
+    for (int n = END_QUESTION_FROM; n <= END_LAST_FRAME; ++n) ASSERT_EQ(seen[n], 15) << n;
+    EXPECT_EQ(letterbox, 14) << "back on the menu the bars go";
+    letterbox = 0;
 }
 
 TEST_F(StoryEndScreenTest, FiveCreditPagesOfThreeSecondsEach) {
@@ -114,12 +134,12 @@ TEST_F(StoryEndScreenTest, ClosingMessageInBothLanguages) {
     runTo(600);
     std::vector<RecordedPrimitive> first = glyphsAt(2360);
     ASSERT_FALSE(first.empty());
-    EXPECT_DOUBLE_EQ(first[0].vertices[0].x, 5000 + 64 + 18) << "left-aligned at 64; the z of zedera is a gap";
+    EXPECT_DOUBLE_EQ(first[0].vertices[0].x, 5000 + 64) << "left-aligned at 64, from the z of zedera";
     EXPECT_EQ(first[0].texture, fontEnglish);
     language = "russian";
     resetGlRecord();
     stepEndSequence(true, 0);
-    std::vector<RecordedPrimitive> last = glyphsAt(2360 + 72);
+    std::vector<RecordedPrimitive> last = glyphsAt(2360 + 165);  // the sixth line
     EXPECT_EQ(static_cast<int>(last.size()), drawableGlyphs(cp1251("спасибо, что поддержали нас!)")));
 }
 

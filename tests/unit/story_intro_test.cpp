@@ -36,11 +36,11 @@ TEST_F(StoryIntroTest, LinesByBandInBothLanguages) {
     const Case cases[] = {
         {true, 7200, "hey, wake up!", SPEAKER_BOY},
         {true, 7140, "who are you, boy? and where am i?", SPEAKER_VUZUDE},
-        {true, 4801, "your armor, they are very old...", SPEAKER_BOY},
+        {true, 4801, "your armor, it is very old...", SPEAKER_BOY},
         {false, 4800, "твои доспехи - сколько им лет? сто - сто пятьдесят лет?", SPEAKER_BOY},
-        {true, 1740, "and their assignments are transferred by their servants.", SPEAKER_BOY},
+        {true, 1740, "and their orders are passed on by their servants.", SPEAKER_BOY},
         {false, 1740,
-         "не думаю, что это получиться, они уже несколько лет не выходят к людям, а их поручения передаются их свитой.",
+         "не думаю, что это получится, они уже несколько лет не выходят к людям, а их поручения передаются их свитой.",
          SPEAKER_BOY},
         // the last five bands are the same in both languages
         {true, 601, " oh, by the way, it's yours.", SPEAKER_BOY},
@@ -48,7 +48,7 @@ TEST_F(StoryIntroTest, LinesByBandInBothLanguages) {
         {true, 599, "press interact (f) to get the sword.", SPEAKER_NONE},
         {false, 599, "нажмите клавишу взаимодействия (а), чтобы получить меч. ", SPEAKER_NONE},
         {true, 600, "press interact (f) to get the sword.", SPEAKER_NONE},
-        {true, 420, "thank you for help, zuzarov (smiling)", SPEAKER_VUZUDE},
+        {true, 420, "thank you for your help, zuzarov (smiling)", SPEAKER_VUZUDE},
         {false, 419.5f, "спасибо, ты мне очень помог (эвелин улыбается)", SPEAKER_VUZUDE},
         {true, 209.5f, "wait!", SPEAKER_VUZUDE},
         {false, 209.5f, "стой!!!", SPEAKER_VUZUDE},
@@ -78,8 +78,11 @@ TEST_F(StoryIntroTest, DrawsThePanelTheSpeakerAndTheLine) {
     frame();
     ASSERT_EQ(quadsOf("Res/interface/NameBack.png").size(), 1u);
     EXPECT_DOUBLE_EQ(quadsOf("Res/interface/NameBack.png")[0].vertices[0].y, 1500 + 720 - 104);
-    std::vector<RecordedPrimitive> label = glyphsAt(1500 + 720 - 96);
-    ASSERT_EQ(label.size(), 5u);  // "vuzude:" without its z and colon
+    // the label on the left of its row, the skip hint on the right
+    std::vector<RecordedPrimitive> label;
+    for (const RecordedPrimitive& p : glyphsAt(1500 + 720 - 96))
+        if (p.vertices[0].x < 700 + 640) label.push_back(p);
+    ASSERT_EQ(label.size(), 7u);  // "vuzude:"
     EXPECT_FLOAT_EQ(label[0].r, 0.8f);
     EXPECT_FLOAT_EQ(label[0].b, 0.1f);
     EXPECT_EQ(static_cast<int>(lineGlyphs().size()), drawableGlyphs("who are you, boy? and where am i?"));
@@ -163,7 +166,7 @@ TEST_F(StoryIntroTest, OnlyLocationOneCountsDown) {
     frame();
     EXPECT_EQ(introTimer, 985);
     EXPECT_TRUE(letterboxWantedByStory());
-    EXPECT_EQ(glyphsAt(1500 + 720 - 32).size(), 11u) << "space(skip)";
+    EXPECT_EQ(glyphsAt(1500 + 720 - 96).size(), 11u) << "space(skip) on the speaker's row";
 }
 
 TEST_F(StoryIntroTest, SkipControlRestsWithoutAnIntro) {

@@ -16,8 +16,14 @@ protected:
         resetGlRecord();
         runStoryScene();
     }
-    // The scene's line, drawn centred on the middle of the window.
-    std::vector<RecordedPrimitive> line() { return glyphsAt(360); }
+    // The scene's line, drawn around the middle of the window (a long one
+    // broken into lines), above the skip hint.
+    std::vector<RecordedPrimitive> line() {
+        std::vector<RecordedPrimitive> out;
+        for (double y = 300; y < 420; ++y)
+            for (const RecordedPrimitive& p : glyphsAt(y)) out.push_back(p);
+        return out;
+    }
 };
 
 TEST_F(StorySceneTest, LinesByBand) {
@@ -37,12 +43,12 @@ TEST_F(StorySceneTest, LinesByBand) {
         {2, 599, "it's just incredible how badly the rules can be damaged, as soon as everything is too strict."},
         {2, 600, "(c) author unknown"},
         {3, 960, "if necessary, do you agree to die for your king and his heirs?"},
-        {3, 1799, "go up. now you are a royal knight, rizero the lightbringer!"},
+        {3, 1799, "rise. now you are a royal knight, rizero the lightbringer!"},
         {4, 2159, "if so, then i'm not the commander"},
         {5, 660, nullptr},
         {6, 239, "(sounds of rain)"},
-        {6, 240, "where you, voviru?.. they had not gone far..."},
-        {6, 390, "(horse zedera stopped)"},
+        {6, 240, "where are you, voviru?.. they cannot have gone far..."},
+        {6, 390, "(zedera's horse stopped)"},
         {6, 3239,
          "it looks like the end... sorry, my dear prince,  sorry friends, but i failed... i let everyone down..."},
         {7, 600, "(c) george bernard shaw"},

@@ -139,11 +139,12 @@ protected:
 };
 
 // The glyphs a text shows: the bytes the fonts have a picture for.
-inline int drawableGlyphs(const std::string& text, bool centred = true) {
+inline int drawableGlyphs(const std::string& text) {
     int n = 0;
-    for (unsigned char b : text)
-        if (b >= 0xE0 || (b >= 'a' && b < 'z') || (b >= '0' && b <= '9') ||
-            std::string("!+-.?,/()").find(static_cast<char>(b)) != std::string::npos || (centred && b == '\''))
-            ++n;
+    for (unsigned char b : text) {
+        TextureHandle atlas;
+        int cell, cells;
+        if (glyphOf(b, &atlas, &cell, &cells)) ++n;
+    }
     return n;
 }

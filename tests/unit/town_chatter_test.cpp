@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -44,9 +45,13 @@ protected:
         heroineAt(npcX[slot - 1] + 2 * frameWidth(slot), npcY[slot - 1] + 48.0f);
     }
 
+    // The chatter step and, after the characters, the drawing of its texts.
     static void frames(int n, bool f) {
         heldF = f;
-        for (int k = 0; k < n; ++k) runNpcChatter();
+        for (int k = 0; k < n; ++k) {
+            runNpcChatter();
+            drawChatterText();
+        }
         heldF = false;
     }
 
@@ -184,6 +189,35 @@ TEST_F(TownChatterTest, TheHintShowsInReachWhileNobodyTalks) {
     EXPECT_EQ(fontQuads(), 0);
 }
 
+// The chatter step draws only the characters; their words come later in the
+// frame, over whoever stands in front, each on a dark plate that holds every
+// glyph of it.
+TEST_F(TownChatterTest, WordsAreDrawnLaterOnAPlateAroundThem) {
+    place(3, 1000, 1000);
+    heroineBeside(3);
+    frames(1, true);  // the line starts (the hint shows on this frame too)
+    resetGlRecord();
+    runNpcChatter();
+    EXPECT_EQ(fontQuads(), 0) << "nothing to read under the characters";
+    ASSERT_GT(chatterFrames, 0);
+    resetGlRecord();
+    drawChatterText();
+    EXPECT_GT(fontQuads(), 10);
+    ASSERT_GE(glRecord.primitives.size(), 3u);
+    const RecordedPrimitive& plate = glRecord.primitives[1];
+    EXPECT_FALSE(plate.textured);
+    EXPECT_LT(plate.r + plate.g + plate.b, 0.5f) << "dark";
+    EXPECT_GE(plate.a, 0.8f);
+    for (size_t i = 2; i < glRecord.primitives.size(); ++i) {
+        const RecordedPrimitive& g = glRecord.primitives[i];
+        ASSERT_TRUE(g.textured);
+        EXPECT_GE(g.vertices[0].x, plate.vertices[0].x);
+        EXPECT_LE(g.vertices[2].x, plate.vertices[2].x);
+        EXPECT_GE(g.vertices[0].y, plate.vertices[0].y);
+        EXPECT_LE(g.vertices[2].y, plate.vertices[2].y);
+    }
+}
+
 TEST_F(TownChatterTest, StripsCycleThroughTheirShownFrames) {
     struct Case {
         int slot, clock, frame;
@@ -240,13 +274,13 @@ TEST_F(TownChatterTest, TheWindowOpenedLastIsTheOneShown) {
 TEST_F(TownChatterTest, TheTrickyLinesKeepTheirBytes) {
     struct Case {
         int slot, line;
-        const char* russian;  // UTF-8; the c of "cлишком", "cедина", "cкидку" is Latin
+        const char* russian;  // UTF-8
     } cases[] = {
         {1, 1, "нет, я не продаю свою лютню... а сколько ты предлагаешь? "},
-        {1, 2, "(напевает) \x63лишком за-ня-таааа, чтобы го-во-риииить..."},
-        {2, 2, "лицензия? ха! \x63едина и опыт - моя лицензия."},
+        {1, 2, "(напевает) слишком за-ня-таааа, чтобы го-во-риииить..."},
+        {2, 2, "лицензия? ха! седина и опыт - моя лицензия."},
         {2, 3, "эх, моя спина... "},
-        {3, 4, "\x63кидку не предлагаю - сегодня и так распродажа! "},
+        {3, 4, "скидку не предлагаю - сегодня и так распродажа! "},
     };
     language = "russian";
     for (const Case& c : cases) EXPECT_STREQ(chatterText(c.slot, c.line), cp1251(c.russian)) << c.slot << c.line;

@@ -148,9 +148,9 @@ TEST_F(TownQuestsTest, TheLogLinesJoinTheirPiecesExactly) {
         const char* line;  // UTF-8
     } cases[] = {
         {"english", 0, 29, "defeat 29/30 enemies"},
-        {"english", 1, 5, "Get 5gold from scrolls"},
-        {"english", 2, 0, "Use l+l+j 0/10 time"},
-        {"english", 3, 12, "Use j+j+l 12/10 time"},
+        {"english", 1, 5, "get 5/100 gold from scrolls"},
+        {"english", 2, 0, "use l+l+j 0/10 times"},
+        {"english", 3, 12, "use j+j+l 12/10 times"},
         {"russian", 0, 3, "убить 3/30 врагов"},
         {"russian", 1, 40, "заработать бонусами 40/100 золота"},
         {"russian", 2, 1, "использовать комбо l+l+j 1/10 раз"},

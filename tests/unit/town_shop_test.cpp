@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/system.h"
+#include "sound_support.h"
 #include "town_support.h"
 
 namespace {
@@ -44,11 +45,11 @@ TEST_F(TownShopTest, PricesGrowWithLevelAndRarity) {
     } cases[] = {
         {"wooden sword", 25, 44},        // common, level 1
         {"cape", 25, 44},                // common, level 1
-        {"ring of klirik", 100, 176},    // rare, level 1
+        {"ring of the cleric", 100, 176},    // rare, level 1
         {"super stick", 100, 176},       // rare, level 1
         {"sword of speed", 6250, 7200},  // legendary, level 5
         {"vampire sword", 2800, 3104},   // mythical, level 7
-        {"hilling potion", 0, 19},       // level 0
+        {"healing potion", 0, 19},       // level 0
     };
     for (const Case& c : cases) {
         int i = findItemByName(c.item);
@@ -112,7 +113,9 @@ TEST_F(TownShopTest, AClickOnARowBuysWhenTheGoldSuffices) {
         shopOpen = true;
         stock(1, "cape", c.price);
         gold = c.gold;
+        takeSoundRequests();
         for (int k = 0; k < c.clicks; ++k) clickRow(1);
+        EXPECT_EQ(takeSoundRequests(), c.copies > 0 ? soundBit(SOUND_GOLD_SPENT) : 0u) << c.what;
         EXPECT_EQ(gold, c.goldAfter) << c.what;
         EXPECT_EQ(bagCount[BAG_ARMOR], c.copies) << c.what;
         if (c.copies > 0) {
@@ -151,7 +154,9 @@ TEST_F(TownShopTest, AFullBagTakesNoGold) {
     stock(0, "cape", 10);
     gold = 50;
     bagCount[BAG_ARMOR] = BAG_CAPACITY;
+    takeSoundRequests();
     clickRow(0);
+    EXPECT_EQ(takeSoundRequests(), 0u);
     EXPECT_EQ(gold, 50);
     EXPECT_EQ(bagCount[BAG_ARMOR], BAG_CAPACITY);
     EXPECT_EQ(boughtNoticeFrames, 0);
@@ -202,8 +207,8 @@ TEST_F(TownShopTest, TheNoticeWaitsForTheBarsThenCountsDown) {
     for (int k = 0; k < 120; ++k) drawPurchaseNotice();
     EXPECT_EQ(boughtNoticeFrames, 0);
     EXPECT_FALSE(letterboxWantedByTown());
-    // "вы купили - cape": the glyphs of the Russian words, the dash and the name
-    std::string text = std::string(cp1251("вы купили - ")) + "cape";
+    // "you bought - cape": the glyphs of the words, the dash and the name
+    std::string text = "you bought - cape";
     size_t perFrame = 0;
     for (unsigned char b : text) perFrame += b != ' ';
     EXPECT_EQ(glRecord.primitives.size(), 120 * perFrame);

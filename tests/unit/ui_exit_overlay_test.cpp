@@ -40,9 +40,20 @@ TEST_F(UiExitTest, DotsAndAlphaOverTheVisibleFrames) {
             overlayFrame();
             ++n;
         }
-        // "exit" and its dots, centred on the middle of the view in world pixels
-        std::vector<RecordedPrimitive> glyphs = glyphsAt(1000 + 360);
+        // "exit" and its dots in black, centred on the middle of the view in
+        // world pixels, over a pale rim of the same glyphs a font pixel
+        // (6 pixels) out in the eight directions
+        std::vector<RecordedPrimitive> glyphs, rim;
+        for (const RecordedPrimitive& p : glRecord.primitives)
+            if (p.textured) (p.r == 0 ? glyphs : rim).push_back(p);
         ASSERT_EQ(static_cast<int>(glyphs.size()), 4 + c.dots) << c.n;
+        ASSERT_EQ(rim.size(), 8 * glyphs.size()) << c.n;
+        for (const RecordedPrimitive& p : rim) {
+            EXPECT_GT(p.r + p.g + p.b, 2.4f) << "a pale rim";
+            EXPECT_NEAR(p.a, c.alpha, 1e-5) << c.n;
+            EXPECT_LE(std::abs(p.vertices[0].y - 1360), 6);
+        }
+        EXPECT_DOUBLE_EQ(glyphs[0].vertices[0].y, 1360) << c.n;
         EXPECT_NEAR(glyphs[0].a, c.alpha, 1e-5) << c.n;
         EXPECT_EQ(glyphs[0].r, 0);
         EXPECT_DOUBLE_EQ(glyphs[0].vertices[0].x, 3640 - (4 + c.dots) * 18) << c.n;

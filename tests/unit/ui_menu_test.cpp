@@ -196,9 +196,8 @@ TEST_F(UiMenuTest, ResolutionWarningAboveTenEightyOnly) {
         int grey = 0;
         for (const RecordedPrimitive& p : glRecord.primitives)
             if (p.textured && p.r == 0.2f && p.g == 0.2f && p.b == 0.2f) ++grey;
-        // "our screen resolution is too large!" and "here are may be ..." without their capitals
-        int expected = height > 1080 ? drawableGlyphs("our screen resolution is too large!", false) +
-                                           drawableGlyphs("here are may be problems with image displaying", false)
+        int expected = height > 1080 ? drawableGlyphs("Your screen resolution is too large! ") +
+                                           drawableGlyphs("There may be problems with the display")
                                      : 0;
         EXPECT_EQ(grey, expected) << height;
     }
@@ -206,7 +205,7 @@ TEST_F(UiMenuTest, ResolutionWarningAboveTenEightyOnly) {
 
 TEST_F(UiMenuTest, VersionLabelAtTheBottomRight) {
     frame();
-    std::vector<RecordedPrimitive> glyphs = glyphsAt(720 - 26);
+    std::vector<RecordedPrimitive> glyphs = glyphsAt(720 - 32);  // all 27 pixels of it inside the window
     ASSERT_EQ(glyphs.size(), 6u);
     EXPECT_DOUBLE_EQ(glyphs[0].vertices[0].x, 1212 - 54);  // centred on 1212, 6 glyphs of 18
 }
@@ -332,7 +331,7 @@ TEST_F(UiMenuTest, SettingsLabelsFollowTheLanguage) {
         std::string label;
     };
     const Case cases[] = {
-        {"english", 0, "particle on"},
+        {"english", 0, "particles on"},
         {"english", 2, "english"},
         {"english", 3, "windowed"},
         {"english", 6, "back"},
@@ -344,8 +343,14 @@ TEST_F(UiMenuTest, SettingsLabelsFollowTheLanguage) {
     for (const Case& c : cases) {
         language = c.language;
         frame();
-        EXPECT_EQ(static_cast<int>(glyphsAt(52 + 80 * c.k).size()), drawableGlyphs(c.label))
-            << c.language << " " << c.k;
+        // a label too long for scale 3 is drawn smaller, centred on its row
+        int shown = 0;
+        for (const RecordedPrimitive& p : glRecord.primitives) {
+            bool font = p.texture == fontRussian || p.texture == fontEnglish || p.texture == fontSigns ||
+                        p.texture == fontDigits;
+            if (p.textured && font && p.vertices[0].y >= 28 + 80 * c.k && p.vertices[0].y < 100 + 80 * c.k) ++shown;
+        }
+        EXPECT_EQ(shown, drawableGlyphs(c.label)) << c.language << " " << c.k;
     }
 }
 

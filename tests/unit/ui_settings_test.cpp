@@ -109,6 +109,25 @@ TEST_F(SettingsTest, OverlongLineDoesNotShiftTheRest) {
     EXPECT_FLOAT_EQ(volume, 0.3f);
 }
 
+TEST_F(SettingsTest, NulBytesAndDoubledCarriageReturnsKeepEveryValueInItsLine) {
+    const std::string files[] = {
+        // a NUL inside a line longer than the reader's buffer
+        std::string("english\0", 8) + std::string(1500, 'x') + "\n0\n1\n0\n4\n30\n",
+        // CR CR LF from a file that went through two line-end conversions
+        "english\r\r\n0\r\r\n1\r\r\n0\r\r\n4\r\r\n30\r\r\n",
+    };
+    for (const std::string& text : files) {
+        resetDefaults();
+        std::ofstream(settingsPath, std::ios::binary) << text;
+        loadSettings();
+        EXPECT_EQ(language, "english");
+        EXPECT_FALSE(bloodEnabled);
+        EXPECT_FALSE(fullscreenEnabled);
+        EXPECT_EQ(resolutionIndex, 4);
+        EXPECT_FLOAT_EQ(volume, 0.3f);
+    }
+}
+
 TEST_F(SettingsTest, UnwritableFileIsSkippedSilently) {
     std::system("rm -rf res");  // no folder to write into
     saveSettings();

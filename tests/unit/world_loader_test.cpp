@@ -82,6 +82,32 @@ TEST_F(WorldLoader, IntegerLinesReadLikeAtoi) {
     EXPECT_EQ(mapObjectExtraInt2[0], -2147483647 - 1);
 }
 
+TEST_F(WorldLoader, PositionsAndSizesBeyondAMillionMapUnitsReadAsZero) {
+    struct Case {
+        const char* line;
+        int value;
+    };
+    const Case cases[] = {
+        {"1000000", 1000000}, {"-1000000", -1000000}, {"1000001", 0}, {"-1000001", 0}, {"99999999999", 0},
+    };
+    for (const Case& c : cases) {
+        std::string v = c.line;
+        loadText("1\nl\nrock.png\nn\n" + v + "\n" + v + "\n" + v + "\n" + v + "\n0\n0\n0\n0\n");
+        ASSERT_EQ(mapObjectCount, 1);
+        EXPECT_EQ(mapObjectX[0], c.value) << c.line;
+        EXPECT_EQ(mapObjectY[0], c.value) << c.line;
+        EXPECT_EQ(mapObjectWidth[0], c.value) << c.line;
+        EXPECT_EQ(mapObjectHeight[0], c.value) << c.line;
+    }
+}
+
+TEST_F(WorldLoader, EveryCarriageReturnBeforeTheLineFeedIsLineEnd) {
+    loadText("1\r\r\nl\r\r\nrock.png\r\r\r\nn\r\n4\r\r\n0\n6\r\r\n1\n0\n0\n0\n0\n");
+    ASSERT_EQ(mapObjectCount, 1);
+    EXPECT_EQ(mapObjectImage[0], "rock.png");
+    EXPECT_EQ(mapRight, 10);
+}
+
 TEST_F(WorldLoader, AnOverlongLineEndsTheReading) {
     std::string text = mapText({{"a.png", 1, 0, 10, 1}, {std::string(1024, 'x'), 2, 0, 20, 1}});
     loadText(text);

@@ -33,11 +33,13 @@ void ridgeFill(Image& img, const Rgba* ramp, int baseRow, int amp, int period, i
     }
 }
 
-// Snowy mountain range: peaks of varying width and height, each lit on
-// its left flank, snow on the highest.
+// Snowy mountain range: peaks of varying width and height. Each peak is
+// lit on its left; the line between light and shadow wanders down from the
+// summit like a real spine, gullies streak both flanks, the snow's lower
+// edge is ragged, and the feet fade into the haze (what is farther is
+// paler), so no peak reads as two flat triangles.
 void mountains(Image& img, const Rgba* ramp, int baseRow, int amp, int seed, Rgba snow) {
-    std::vector<int> top(img.width, img.height);
-    std::vector<int> lit(img.width, 0);
+    std::vector<int> top(img.width, img.height), owner(img.width, -1), peakX(img.width, 0), apex(img.width, 0);
     for (int x = -60, k = 0; x < img.width + 60; ++k) {
         int half = 18 + noise(k, 0, seed, 34);
         int peakH = (40 + noise(k, 1, seed, 60)) * amp / 100;
@@ -50,22 +52,35 @@ void mountains(Image& img, const Rgba* ramp, int baseRow, int amp, int seed, Rgb
             int t = baseRow - h;
             if (t < top[xx]) {
                 top[xx] = t;
-                lit[xx] = i < 0 ? 1 : 0;
-                if (h > 0 && a < 2) lit[xx] = 2;  // the crest line
+                owner[xx] = k;
+                peakX[xx] = px;
+                apex[xx] = baseRow - peakH;
             }
         }
         x += half + noise(k, 2, seed, half + 1);
     }
     for (int x = 0; x < img.width; ++x) {
         int t = std::max(0, top[x]);
+        int k = owner[x];
         for (int y = t; y < img.height; ++y) {
-            Rgba c = lit[x] ? ramp[2] : ramp[1];
-            int depth = y - t;
-            if (baseRow - y > 38 * amp / 100 && depth < 10 + noise(x, y / 3, seed, 4)) c = lit[x] ? snow : ramp[3];
-            if (y > baseRow - 4) c = ramp[1];
+            int below = y - apex[x];
+            int spine = peakX[x] + (valueNoise1(y + 40 * k, 13, seed + 3) - 128) * below / 300;
+            bool lit = x < spine;
+            Rgba c = lit ? ramp[2] : ramp[1];
+            // gullies running down and across the flanks
+            int gully = valueNoise1(x * 2 + y * (lit ? 1 : -1), 7, seed + 5 + k);
+            if (gully > 196) c = lit ? ramp[1] : ramp[0];
+            else if (gully < 40 && !lit) c = ramp[2];
+            int height = baseRow - y;
+            int snowLine = 38 * amp / 100 + (valueNoise1(x, 6, seed + 9) - 128) / 12;
+            if (height > snowLine && y - t < 10 + noise(x, y / 3, seed, 5)) c = lit ? snow : ramp[3];
+            // haze gathers at the feet: more of it the lower, dithered by noise, not a grid
+            int haze = 16 - height * 16 / std::max(1, 18 * amp / 100);
+            if (haze > 0 && noise(x / 2, y / 2, seed + 11, 16) < haze) c = ramp[3];
+            if (y > baseRow - 4) c = ramp[3];
             putPixel(img, x, y, c);
         }
-        putPixel(img, x, t, lit[x] ? ramp[3] : ramp[2]);
+        putPixel(img, x, t, x < peakX[x] ? ramp[3] : ramp[2]);
     }
 }
 
@@ -545,6 +560,101 @@ void makeCastle3(Image& out) {
     }
     fillRect(out, 0, base - 6, out.width, 6, pal::STONE[0]);
     fillRect(out, 0, base - 6, out.width, 1, pal::STONE[2]);
+}
+
+// ------------------------------------------------------------------ town
+
+namespace {
+
+// The town's own ramps: values step down from the hazy hills to the near
+// roofs, so each parallax layer reads apart from the next.
+const Rgba TOWN_WALL_FAR[4] = {{104, 104, 132, 255}, {124, 124, 150, 255}, {146, 146, 168, 255}, {174, 174, 192, 255}};
+const Rgba TOWN_ROOF_MID[4] = {{104, 62, 64, 255}, {132, 80, 74, 255}, {160, 104, 88, 255}, {186, 132, 108, 255}};
+const Rgba TOWN_ROOF_NEAR[4] = {{62, 30, 34, 255}, {94, 44, 44, 255}, {126, 62, 52, 255}, {160, 90, 66, 255}};
+const Rgba TOWN_THATCH_NEAR[4] = {{78, 60, 38, 255}, {110, 86, 52, 255}, {142, 114, 70, 255}, {176, 146, 92, 255}};
+const Rgba TOWN_PLASTER_NEAR[4] = {{86, 76, 72, 255}, {112, 100, 92, 255}, {138, 124, 110, 255}, {164, 150, 132, 255}};
+
+// A gabled house seen from behind the street: a wall with windows under a
+// steep roof, lit on its left slope, with a chimney.
+void gableHouse(Image& img, int x0, int w, int eaves, int ridge, int base, const Rgba* wall, const Rgba* roof,
+                int seed) {
+    fillRect(img, x0, eaves, w, base - eaves, wall[1]);
+    fillRect(img, x0, eaves, 1, base - eaves, wall[2]);
+    fillRect(img, x0 + w - 2, eaves, 2, base - eaves, wall[0]);
+    int cx = x0 + w / 2, rise = eaves - ridge;
+    for (int j = 0; j <= rise; ++j) {
+        int hw = (w / 2 + 3) * j / std::max(1, rise);
+        for (int i = -hw; i <= hw; ++i) {
+            Rgba c = roof[i < 0 ? 2 : 1];
+            if ((ridge + j) % 4 == 0) c = roof[i < 0 ? 1 : 0];  // courses of tiles
+            putPixel(img, cx + i, ridge + j, c);
+        }
+        putPixel(img, cx - hw, ridge + j, roof[3]);
+        putPixel(img, cx + hw, ridge + j, pal::OUTLINE);
+    }
+    fillRect(img, cx - w / 2 - 3, eaves, w + 7, 1, pal::OUTLINE);
+    if (noise(x0, 0, seed, 3)) {
+        int chx = cx + (noise(x0, 1, seed, 2) ? w / 4 : -w / 4), chTop = ridge + rise / 3 - 8;
+        fillRect(img, chx - 2, chTop, 5, 10, pal::STONE[1]);
+        fillRect(img, chx - 2, chTop, 1, 10, pal::STONE[2]);
+        fillRect(img, chx - 3, chTop, 7, 2, pal::STONE[0]);
+    }
+    for (int wy = eaves + 4; wy < base - 6; wy += 9)
+        for (int wx = x0 + 4; wx + 3 < x0 + w - 2; wx += 8)
+            window(img, wx, wy, 2, 3, noise(wx, wy, seed, 4) == 0);
+}
+
+}  // namespace
+
+// The town, farthest: blue mountains and the green hills around the valley.
+void makeTown3(Image& out) {
+    mountains(out, pal::MOUNTAIN_HAZE, 176, 80, 141, pal::SKY_DAY[3]);
+    ridgeFill(out, pal::HILL_FAR, 222, 34, 70, 142);
+    for (int x = 3; x < out.width; x += 6 + noise(x, 0, 143, 7)) {
+        int base = 222 - 34 * ridgeNoise(x, 70, 142) / 255 + 2;
+        if (noise(x, 1, 143, 3)) pine(out, x, base, 7 + noise(x, 2, 143, 6), 5, pal::HILL_FAR, 143 + x);
+    }
+    ridgeFill(out, pal::HILL_FAR, 262, 12, 46, 144, false);
+    mistBand(out, 200, 262, pal::SKY_DAY[3]);
+}
+
+// The town wall on its hill, towers and a church spire above it.
+void makeTown2(Image& out) {
+    ridgeFill(out, pal::FOLIAGE_MID, 250, 20, 90, 151);
+    int wallTop = 206, wallBase = 258;
+    curtainWall(out, 0, out.width, wallTop, wallBase, TOWN_WALL_FAR, 152);
+    for (int x = 30; x < out.width; x += 120 + noise(x, 0, 153, 50)) {
+        bool roofed = noise(x, 1, 153, 3) != 0;
+        tower(out, x, wallBase, 20 + noise(x, 2, 153, 8), 56 + noise(x, 3, 153, 24), TOWN_WALL_FAR,
+              roofed ? TOWN_ROOF_MID : nullptr, 154 + x, false);
+    }
+    // the church: a tall nave roof and a spire
+    int cx = out.width * 3 / 5;
+    gableHouse(out, cx - 40, 50, 200, 172, wallTop + 4, TOWN_WALL_FAR, TOWN_ROOF_MID, 157);
+    tower(out, cx + 26, wallTop + 4, 16, 58, TOWN_WALL_FAR, TOWN_ROOF_MID, 158, false);
+    // trees at the foot of the wall hide its base
+    for (int x = 2; x < out.width; x += 7 + noise(x, 4, 159, 8)) {
+        int b = 270 - 10 * ridgeNoise(x, 40, 160) / 255;
+        roundTree(out, x, b, 12 + noise(x, 5, 159, 10), pal::FOLIAGE_MID, pal::BARK, 161 + x);
+    }
+    ridgeFill(out, pal::FOLIAGE_MID, 284, 8, 50, 162, false);
+}
+
+// The nearest layer: the roofs of the street behind the one she walks.
+void makeTown1(Image& out) {
+    for (int x = -10, k = 0; x < out.width; ++k) {
+        int w = 26 + noise(k, 0, 171, 22);
+        int eaves = 250 + noise(k, 1, 171, 14);
+        int ridge = eaves - 12 - noise(k, 2, 171, 14);
+        const Rgba* roof = noise(k, 3, 171, 3) ? TOWN_ROOF_NEAR : TOWN_THATCH_NEAR;
+        gableHouse(out, x, w, eaves, ridge, out.height, TOWN_PLASTER_NEAR, roof, 172 + k);
+        x += w + 2 + noise(k, 4, 171, 10);
+    }
+    // a low hedge and lamp-lit gaps between the houses
+    for (int x = 0; x < out.width; ++x) {
+        int h = 6 + ridgeNoise(x, 20, 173) / 40;
+        for (int y = out.height - h; y < out.height; ++y) putPixel(out, x, y, pal::LEAF[y < out.height - h + 2 ? 2 : 1]);
+    }
 }
 
 // ------------------------------------------------------------------ hell

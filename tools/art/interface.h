@@ -27,6 +27,9 @@ void makeForestAutumn5(Image& out);
 void makeCastle1(Image& out);
 void makeCastle2(Image& out);
 void makeCastle3(Image& out);
+void makeTown1(Image& out);
+void makeTown2(Image& out);
+void makeTown3(Image& out);
 void makeHell1(Image& out);
 void makeHell3(Image& out);
 void makeHell4(Image& out);
@@ -35,6 +38,7 @@ void makeHell4(Image& out);
 void makeMenuArt(Image& out);
 void makeMenuBackdrop(Image& out);
 void makeMenuCrest(Image& out);
+Image makeIcon(int size);  // the emblem as the desktop icon, size x size
 void makeTorch(Image& out);
 void makeMenuButton(Image& out);
 void makeMenuButtonLit(Image& out);
@@ -185,3 +189,9 @@ void makeBackMini4(Image& out);
 void makeBackMini5(Image& out);
 void makeBackMini6(Image& out);
 void makeBackMini7(Image& out);
+
+// The damage numbers' digits 0-9 and "-", each in a cell of 8 x 10 with its
+// dark rim (drawn at twice that size).
+const int DAMAGE_GLYPHS = 11;
+const int DAMAGE_CELL_W = 8, DAMAGE_CELL_H = 10;
+void makeFontDamage(Image& out);

@@ -6,19 +6,19 @@
 namespace levelart {
 
 // ground, ledges and walls
-void groundForest(Image& out);
-void groundForestFill(Image& out);
+void groundForest(Image& out, int variant);
+void groundForestFill(Image& out, int variant);
 void ledgeForest(Image& out);
-void groundCastle(Image& out);
-void groundCastleFill(Image& out);
+void groundCastle(Image& out, int variant);
+void groundCastleFill(Image& out, int variant);
 void ledgeCastle(Image& out);
 void wallCastle(Image& out);
-void groundHell(Image& out);
-void groundHellFill(Image& out);
+void groundHell(Image& out, int variant);
+void groundHellFill(Image& out, int variant);
 void ledgeHell(Image& out);
 void wallHell(Image& out);
-void groundCity(Image& out);
-void groundCityFill(Image& out);
+void groundCity(Image& out, int variant);
+void groundCityFill(Image& out, int variant);
 void wallCity(Image& out);
 
 // the forest

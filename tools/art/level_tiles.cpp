@@ -269,17 +269,19 @@ void crust(Image& out, int seed) {
 
 // ----------------------------------------------------------------- forest
 
-void groundForest(Image& out) {
-    earth(out, 0, pal::EARTH, 11);
-    earthBand(out, 1, 10, pal::EARTH, 12, 3);
-    roots(out, 13);
-    turf(out, pal::GRASS, pal::EARTH, 14);
+void groundForest(Image& out, int variant) {
+    const int v = variant * 1000;  // variant 0 is the first tile ever drawn
+    earth(out, 0, pal::EARTH, 11 + v);
+    earthBand(out, 1, 10, pal::EARTH, 12 + v, 3);
+    roots(out, 13 + v);
+    turf(out, pal::GRASS, pal::EARTH, 14 + v);
 }
 
-void groundForestFill(Image& out) {
-    earth(out, 0, pal::EARTH, 21);
-    earthBand(out, 0, 0, pal::EARTH, 22, 3);
-    earthBand(out, 1, 0, pal::EARTH, 23, 3);
+void groundForestFill(Image& out, int variant) {
+    const int v = variant * 1000;  // variant 0 is the first tile ever drawn
+    earth(out, 0, pal::EARTH, 21 + v);
+    earthBand(out, 0, 0, pal::EARTH, 22 + v, 3);
+    earthBand(out, 1, 0, pal::EARTH, 23 + v, 3);
 }
 
 // A slab of stone with turf on it, hanging roots below.
@@ -316,7 +318,8 @@ void ledgeForest(Image& out) {
 // ----------------------------------------------------------------- castle
 
 // The floor's flagstones seen edge on (rows 0..7) over a course of blocks.
-void groundCastle(Image& out) {
+void groundCastle(Image& out, int variant) {
+    const int v = variant * 1000;  // variant 0 is the first tile ever drawn
     const Rgba* s = pal::STONE;
     const int slabJoints[] = {4, 19};
     for (int x = 0; x < W; ++x) {
@@ -326,18 +329,19 @@ void groundCastle(Image& out) {
             Rgba c = s[2];
             if (y == 0) c = s[3];
             else if (y >= 5) c = y == 7 ? pal::OUTLINE : s[0];
-            else if (wrapNoise(x, y, W, 8, 41, 12) == 0) c = s[1];
+            else if (wrapNoise(x, y, W, 8, 41 + v, 12) == 0) c = s[1];
             if (joint && y > 0 && y < 6) c = s[0];
             if (afterJoint && y > 0 && y < 5) c = s[3];
             putPixel(out, x, y, c);
         }
     }
-    course(out, 8, 8, {0, 13, 22}, s, pal::OUTLINE, 42);
+    course(out, 8, 8, {0, 13, 22}, s, pal::OUTLINE, 42 + v);
 }
 
-void groundCastleFill(Image& out) {
-    course(out, 0, 8, {6, 18, 28}, pal::STONE, pal::OUTLINE, 43);
-    course(out, 8, 8, {3, 10, 25}, pal::STONE, pal::OUTLINE, 44);
+void groundCastleFill(Image& out, int variant) {
+    const int v = variant * 1000;  // variant 0 is the first tile ever drawn
+    course(out, 0, 8, {6, 18, 28}, pal::STONE, pal::OUTLINE, 43 + v);
+    course(out, 8, 8, {3, 10, 25}, pal::STONE, pal::OUTLINE, 44 + v);
 }
 
 // Slabs on little corbels.
@@ -375,15 +379,17 @@ void wallCastle(Image& out) {
 
 // ------------------------------------------------------------------- hell
 
-void groundHell(Image& out) {
-    basaltBand(out, 0, 61, 10, 0);
-    basaltBand(out, 8, 62, 10, 0);
-    crust(out, 63);
+void groundHell(Image& out, int variant) {
+    const int v = variant * 1000;  // variant 0 is the first tile ever drawn
+    basaltBand(out, 0, 61 + v, 10, 0);
+    basaltBand(out, 8, 62 + v, 10, 0);
+    crust(out, 63 + v);
 }
 
-void groundHellFill(Image& out) {
-    basaltBand(out, 0, 71, 10, 0);
-    basaltBand(out, 8, 72, 10, 0);
+void groundHellFill(Image& out, int variant) {
+    const int v = variant * 1000;  // variant 0 is the first tile ever drawn
+    basaltBand(out, 0, 71 + v, 10, 0);
+    basaltBand(out, 8, 72 + v, 10, 0);
 }
 
 // A floating shelf of rock: crust on top, its underside broken into points
@@ -410,21 +416,23 @@ void wallHell(Image& out) {
 // ------------------------------------------------------------------- town
 
 // Cobbles in two rows on a bed of earth.
-void groundCity(Image& out) {
-    earth(out, 10, pal::EARTH, 101);
-    earthBand(out, 1, 12, pal::EARTH, 102, 2);
-    stoneRow(out, 0, 5, stoneStarts(103, 5, 4), pal::STONE, pal::EARTH[0], 103, false, false);
-    stoneRow(out, 5, 5, stoneStarts(104, 5, 4), pal::STONE, pal::EARTH[0], 104, false, false);
+void groundCity(Image& out, int variant) {
+    const int v = variant * 1000;  // variant 0 is the first tile ever drawn
+    earth(out, 10, pal::EARTH, 101 + v);
+    earthBand(out, 1, 12, pal::EARTH, 102 + v, 2);
+    stoneRow(out, 0, 5, stoneStarts(103 + v, 5, 4), pal::STONE, pal::EARTH[0], 103 + v, false, false);
+    stoneRow(out, 5, 5, stoneStarts(104 + v, 5, 4), pal::STONE, pal::EARTH[0], 104 + v, false, false);
     for (int x = 0; x < W; ++x) putPixel(out, x, 10, pal::OUTLINE);
 }
 
 // Rubble packed into the earth under the street.
-void groundCityFill(Image& out) {
-    earth(out, 0, pal::EARTH, 111);
-    earthBand(out, 0, 0, pal::EARTH, 112, 2);
-    earthBand(out, 1, 0, pal::EARTH, 113, 2);
-    rubbleBand(out, 0, pal::EARTH, 114, 2);
-    rubbleBand(out, 1, pal::EARTH, 115, 1);
+void groundCityFill(Image& out, int variant) {
+    const int v = variant * 1000;  // variant 0 is the first tile ever drawn
+    earth(out, 0, pal::EARTH, 111 + v);
+    earthBand(out, 0, 0, pal::EARTH, 112 + v, 2);
+    earthBand(out, 1, 0, pal::EARTH, 113 + v, 2);
+    rubbleBand(out, 0, pal::EARTH, 114 + v, 2);
+    rubbleBand(out, 1, pal::EARTH, 115 + v, 1);
 }
 
 // The town wall: big blocks of warm sandstone.
@@ -441,19 +449,43 @@ void wallCity(Image& out) {
 // Sizes are one cell of the picture in texture pixels; the maps give each
 // four times that (a 32 x 16 ground tile covers 32 x 16 map units).
 const AssetEntry tileAssets[] = {
-    {"Res/Textures/ground_forest.png", 1, 1, 32, 16, 4, levelart::groundForest},
-    {"Res/Textures/ground_forest_fill.png", 1, 1, 32, 16, 4, levelart::groundForestFill},
+    {"Res/Textures/ground_forest.png", 1, 1, 32, 16, 4, [](Image& o) { levelart::groundForest(o, 0); }},
+    {"Res/Textures/ground_forest_2.png", 1, 1, 32, 16, 4, [](Image& o) { levelart::groundForest(o, 1); }},
+    {"Res/Textures/ground_forest_3.png", 1, 1, 32, 16, 4, [](Image& o) { levelart::groundForest(o, 2); }},
+    {"Res/Textures/ground_forest_4.png", 1, 1, 32, 16, 4, [](Image& o) { levelart::groundForest(o, 3); }},
+    {"Res/Textures/ground_forest_fill.png", 1, 1, 32, 16, 4, [](Image& o) { levelart::groundForestFill(o, 0); }},
+    {"Res/Textures/ground_forest_fill_2.png", 1, 1, 32, 16, 4, [](Image& o) { levelart::groundForestFill(o, 1); }},
+    {"Res/Textures/ground_forest_fill_3.png", 1, 1, 32, 16, 4, [](Image& o) { levelart::groundForestFill(o, 2); }},
+    {"Res/Textures/ground_forest_fill_4.png", 1, 1, 32, 16, 4, [](Image& o) { levelart::groundForestFill(o, 3); }},
     {"Res/Textures/ledge_forest.png", 1, 1, 32, 8, 4, levelart::ledgeForest},
-    {"Res/Textures/ground_castle.png", 1, 1, 32, 16, 4, levelart::groundCastle},
-    {"Res/Textures/ground_castle_fill.png", 1, 1, 32, 16, 4, levelart::groundCastleFill},
+    {"Res/Textures/ground_castle.png", 1, 1, 32, 16, 4, [](Image& o) { levelart::groundCastle(o, 0); }},
+    {"Res/Textures/ground_castle_2.png", 1, 1, 32, 16, 4, [](Image& o) { levelart::groundCastle(o, 1); }},
+    {"Res/Textures/ground_castle_3.png", 1, 1, 32, 16, 4, [](Image& o) { levelart::groundCastle(o, 2); }},
+    {"Res/Textures/ground_castle_4.png", 1, 1, 32, 16, 4, [](Image& o) { levelart::groundCastle(o, 3); }},
+    {"Res/Textures/ground_castle_fill.png", 1, 1, 32, 16, 4, [](Image& o) { levelart::groundCastleFill(o, 0); }},
+    {"Res/Textures/ground_castle_fill_2.png", 1, 1, 32, 16, 4, [](Image& o) { levelart::groundCastleFill(o, 1); }},
+    {"Res/Textures/ground_castle_fill_3.png", 1, 1, 32, 16, 4, [](Image& o) { levelart::groundCastleFill(o, 2); }},
+    {"Res/Textures/ground_castle_fill_4.png", 1, 1, 32, 16, 4, [](Image& o) { levelart::groundCastleFill(o, 3); }},
     {"Res/Textures/ledge_castle.png", 1, 1, 32, 8, 4, levelart::ledgeCastle},
     {"Res/Textures/wall_castle.png", 1, 1, 32, 32, 4, levelart::wallCastle},
-    {"Res/Textures/ground_hell.png", 1, 1, 32, 16, 4, levelart::groundHell},
-    {"Res/Textures/ground_hell_fill.png", 1, 1, 32, 16, 4, levelart::groundHellFill},
+    {"Res/Textures/ground_hell.png", 1, 1, 32, 16, 4, [](Image& o) { levelart::groundHell(o, 0); }},
+    {"Res/Textures/ground_hell_2.png", 1, 1, 32, 16, 4, [](Image& o) { levelart::groundHell(o, 1); }},
+    {"Res/Textures/ground_hell_3.png", 1, 1, 32, 16, 4, [](Image& o) { levelart::groundHell(o, 2); }},
+    {"Res/Textures/ground_hell_4.png", 1, 1, 32, 16, 4, [](Image& o) { levelart::groundHell(o, 3); }},
+    {"Res/Textures/ground_hell_fill.png", 1, 1, 32, 16, 4, [](Image& o) { levelart::groundHellFill(o, 0); }},
+    {"Res/Textures/ground_hell_fill_2.png", 1, 1, 32, 16, 4, [](Image& o) { levelart::groundHellFill(o, 1); }},
+    {"Res/Textures/ground_hell_fill_3.png", 1, 1, 32, 16, 4, [](Image& o) { levelart::groundHellFill(o, 2); }},
+    {"Res/Textures/ground_hell_fill_4.png", 1, 1, 32, 16, 4, [](Image& o) { levelart::groundHellFill(o, 3); }},
     {"Res/Textures/ledge_hell.png", 1, 1, 32, 8, 4, levelart::ledgeHell},
     {"Res/Textures/wall_hell.png", 1, 1, 32, 32, 4, levelart::wallHell},
-    {"Res/Textures/ground_city.png", 1, 1, 32, 16, 4, levelart::groundCity},
-    {"Res/Textures/ground_city_fill.png", 1, 1, 32, 16, 4, levelart::groundCityFill},
+    {"Res/Textures/ground_city.png", 1, 1, 32, 16, 4, [](Image& o) { levelart::groundCity(o, 0); }},
+    {"Res/Textures/ground_city_2.png", 1, 1, 32, 16, 4, [](Image& o) { levelart::groundCity(o, 1); }},
+    {"Res/Textures/ground_city_3.png", 1, 1, 32, 16, 4, [](Image& o) { levelart::groundCity(o, 2); }},
+    {"Res/Textures/ground_city_4.png", 1, 1, 32, 16, 4, [](Image& o) { levelart::groundCity(o, 3); }},
+    {"Res/Textures/ground_city_fill.png", 1, 1, 32, 16, 4, [](Image& o) { levelart::groundCityFill(o, 0); }},
+    {"Res/Textures/ground_city_fill_2.png", 1, 1, 32, 16, 4, [](Image& o) { levelart::groundCityFill(o, 1); }},
+    {"Res/Textures/ground_city_fill_3.png", 1, 1, 32, 16, 4, [](Image& o) { levelart::groundCityFill(o, 2); }},
+    {"Res/Textures/ground_city_fill_4.png", 1, 1, 32, 16, 4, [](Image& o) { levelart::groundCityFill(o, 3); }},
     {"Res/Textures/wall_city.png", 1, 1, 32, 32, 4, levelart::wallCity},
 
     // scenery, standing with its bottom edge on the ground

@@ -4,6 +4,8 @@
 //     backdrop sets put together (scene_*) and whole screens as the game
 //     lays them out (screen_*); PATH-PART limits it to matching pictures
 //     ("ackground" for the scenes, "screen" for the screens)
+// velmora_art --icons DIR NAME          writes the desktop icon into the
+//     icon theme's folders: DIR/SIZExSIZE/apps/NAME.png
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -13,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "interface.h"
 #include "manifest.h"
 #include "palette.h"
 #include "review.h"
@@ -188,9 +191,21 @@ void writeScenes(const std::vector<AssetEntry>& all, const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "--icons") == 0) {
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            std::string px = std::to_string(size);
+            if (!writePng(std::string(argv[2]) + "/" + px + "x" + px + "/apps/" + argv[3] + ".png", makeIcon(size))) {
+                std::fprintf(stderr, "velmora_art: cannot write the %s px icon\n", px.c_str());
+                return 1;
+            }
+        }
+        return 0;
+    }
     bool sheets = (argc == 3 || argc == 4) && std::strcmp(argv[1], "--sheets") == 0;
     if (argc != 2 && !sheets) {
-        std::fprintf(stderr, "usage: velmora_art GAME_DIR | velmora_art --sheets DIR [PATH-PART]\n");
+        std::fprintf(
+            stderr,
+            "usage: velmora_art GAME_DIR | velmora_art --sheets DIR [PATH-PART] | velmora_art --icons DIR NAME\n");
         return 2;
     }
     std::string dir = sheets ? argv[2] : argv[1];

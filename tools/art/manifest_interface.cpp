@@ -7,10 +7,11 @@
 
 const AssetEntry interfaceAssets[] = {
     // lettering
-    {"Res/interface/font.png", 32, 1, 6, 9, 1, makeFontRussian},
+    {"Res/interface/font.png", 33, 1, 6, 9, 1, makeFontRussian},
     {"Res/interface/font_eng.png", 26, 1, 6, 9, 1, makeFontEnglish},
     {"Res/interface/font_num.png", 10, 1, 6, 9, 1, makeFontDigits},
-    {"Res/interface/font_sign.png", 10, 1, 6, 9, 1, makeFontSigns},
+    {"Res/interface/font_sign.png", 14, 1, 6, 9, 1, makeFontSigns},
+    {"Res/interface/font_damage.png", DAMAGE_GLYPHS, 1, DAMAGE_CELL_W, DAMAGE_CELL_H, 2, makeFontDamage},
     // splash and pointer
     {"Res/interface/begin_1.png", 1, 1, 833, 167, 1, makeTitleSplash},
     {"Res/interface/begin_2.png", 1, 1, 334, 127, 2, makeStudioSplash},
@@ -180,6 +181,9 @@ const AssetEntry interfaceAssets[] = {
     {"Res/interface/Forest_background_13.png", 1, 1, 620, 300, 4, makeForestAutumn3},
     {"Res/interface/Forest_background_12.png", 1, 1, 720, 300, 4, makeForestAutumn2},
     {"Res/interface/Forest_background_11.png", 1, 1, 840, 300, 4, makeForestAutumn1},
+    {"Res/interface/Town_background_3.png", 1, 1, 480, 300, 4, makeTown3},
+    {"Res/interface/Town_background_2.png", 1, 1, 560, 300, 4, makeTown2},
+    {"Res/interface/Town_background_1.png", 1, 1, 660, 300, 4, makeTown1},
     {"Res/interface/Castle_background.png", 1, 1, 640, 300, 4, makeCastle1},
     {"Res/interface/Castle_background_2.png", 1, 1, 640, 300, 4, makeCastle2},
     {"Res/interface/Castle_background_3.png", 1, 1, 640, 300, 4, makeCastle3},

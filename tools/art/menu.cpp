@@ -117,12 +117,18 @@ void hallScene(Image& img) {
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < W; ++x)
             if (bayer4(x, y) < 16 - y * 16 / 30) putPixel(img, x, y, HALL[0]);
+    // The menu's buttons stand in a column at the right edge of the window
+    // (columns 327..397 at 1280 x 720, 407..477 at 1920 x 1080, rows 7..100
+    // with the settings page's longer list): the window and the banners
+    // stay left of the niche and the right wall is bare, darker stone,
+    // so nothing of the art shows through or around the plates.
     archWindow(img, 96, 40, 40, 110);
-    archWindow(img, W - 96, 40, 40, 110);
     pillar(img, 36, 18, 0, floorY);
-    pillar(img, W - 54, 18, 0, floorY);
     hangingBanner(img, mid - 122, 26, 22, 110, pal::CLOTH_RED);
-    hangingBanner(img, mid + 100, 26, 22, 110, pal::CLOTH_RED);
+    hangingBanner(img, 30, 30, 16, 80, pal::CLOTH_BLUE);
+    for (int y = 0; y < 171; ++y)
+        for (int x = mid + 104; x < W; ++x)
+            if (bayer4(x, y) < 6) putPixel(img, x, y, HALL[0]);
     // oak wainscot along the foot of the wall
     for (int y = 172; y < floorY; ++y)
         for (int x = 0; x < W; ++x) {
@@ -167,14 +173,18 @@ void hallScene(Image& img) {
 
 // The crest: a gilded ring of runes round a shield with a sword, wreathed
 // in shadow. One light runs round the ring, four sparks circle outside it
-// and the heart gem breathes.
-void drawCrest(Image& cell, int frame) {
-    const int c = cell.width / 2, r = 60;
+// and the heart gem breathes. The emblem is the crest without its sparks,
+// centred in `cell`; it is also the game's icon.
+// Point k of 16 round the crest's centre (c, c) at the given radius.
+void crestPoint(int c, int k, int radius, int& x, int& y) {
     static const int cosT[16] = {100, 92, 71, 38, 0, -38, -71, -92, -100, -92, -71, -38, 0, 38, 71, 92};
-    auto at = [&](int k, int radius, int& x, int& y) {
-        x = c + cosT[k % 16] * radius / 100;
-        y = c + cosT[(k + 12) % 16] * radius / 100;
-    };
+    x = c + cosT[k % 16] * radius / 100;
+    y = c + cosT[(k + 12) % 16] * radius / 100;
+}
+
+void drawCrestEmblem(Image& cell, int frame) {
+    const int c = cell.width / 2, r = 60;
+    auto at = [&](int k, int radius, int& x, int& y) { crestPoint(c, k, radius, x, y); };
     Image m = makeImage(cell.width, cell.height);
     // ring
     fillCircle(m, c, c, r, pal::GOLD[1]);
@@ -222,6 +232,12 @@ void drawCrest(Image& cell, int frame) {
     addOutline(m, pal::OUTLINE);
     blit(cell, m, 0, 0);
     if (phase > 2) ringEllipse(cell, c, gy, 6 + phase / 2, 6 + phase / 2, 1, pal::withAlpha(pal::MAGIC[3], 90 + phase * 15));
+}
+
+void drawCrest(Image& cell, int frame) {
+    drawCrestEmblem(cell, frame);
+    const int c = cell.width / 2, r = 60;
+    auto at = [&](int k, int radius, int& x, int& y) { crestPoint(c, k, radius, x, y); };
     // four sparks wheel round outside the ring, a step per frame
     for (int s = 0; s < 4; ++s) {
         int x, y;
@@ -234,6 +250,55 @@ void drawCrest(Image& cell, int frame) {
 }
 
 }  // namespace
+
+// The game's icon at one size of the desktop's icon theme. From 128 pixels
+// up it is the title menu's emblem at its own pixels (256 doubles them, as
+// the game magnifies its art); below that, shrinking would smear the pixel
+// art, so the same ring, shield, sword and gem are laid out anew at the
+// size, in the emblem's proportions (its ring radius is 60).
+Image makeIcon(int size) {
+    if (size >= 128) {
+        Image cell = makeImage(128, 128);
+        drawCrestEmblem(cell, 0);
+        return size >= 256 ? scaleNearest(cell, size / 128) : cell;
+    }
+    Image m = makeImage(size, size);
+    const int c = size / 2, r = size / 2 - 2;
+    auto at = [&](int crestUnits) { return (crestUnits * r + (crestUnits >= 0 ? 30 : -30)) / 60; };
+    const bool detailed = size >= 24;
+    // r*r + r rather than r*r: no lone pixel sticks out at the four poles
+    auto disc = [&](int radius, Rgba col) {
+        for (int y = -radius; y <= radius; ++y)
+            for (int x = -radius; x <= radius; ++x)
+                if (x * x + y * y <= radius * radius + radius) putPixel(m, c + x, c + y, col);
+    };
+    disc(r, pal::GOLD[1]);
+    if (size >= 32) ringEllipse(m, c - 1, c - 1, r - 1, r - 1, 1, pal::GOLD[3]);
+    disc(r - std::max(1, at(10)), pal::NIGHT[1]);
+    int halfWidth = at(28), top = c + at(-30), shoulder = c + at(6), tip = c + at(38);
+    for (int y = top; y <= tip; ++y) {
+        int hw = y < shoulder ? halfWidth : halfWidth * (tip - y) / std::max(1, tip - shoulder);
+        for (int x = c - hw; x <= c + hw; ++x) {
+            Rgba col = x < c ? pal::CLOTH_BLUE[2] : pal::CLOTH_BLUE[1];
+            if (detailed && (x == c - hw || y == top))
+                col = pal::GOLD[3];
+            else if (detailed && (x == c + hw || y == tip))
+                col = pal::GOLD[0];
+            putPixel(m, x, y, col);
+        }
+    }
+    int blade = std::max(1, at(5)), bladeTop = c + at(-46);
+    fillRect(m, c - blade / 2, bladeTop, blade, c + at(22) - bladeTop, pal::STEEL[2]);
+    if (blade >= 3) fillRect(m, c - blade / 2, bladeTop, 1, c + at(22) - bladeTop, pal::STEEL[3]);
+    fillRect(m, c - at(13), c + at(-28), 2 * at(13) + 1, std::max(1, at(4)), pal::GOLD[2]);
+    if (detailed) fillCircle(m, c, c + at(-50), std::max(1, at(4)), pal::GOLD[2]);
+    if (detailed)
+        fillCircle(m, c, c + at(14), std::max(1, at(5)), pal::CLOTH_RED[1]);
+    else
+        putPixel(m, c, c + at(14), pal::CLOTH_RED[2]);
+    addOutline(m, pal::OUTLINE);
+    return m;
+}
 
 // "Res/Textures/art.png" is drawn at its own size centred at the top, and
 // also stretched under itself over the whole window: a 1920 x 1080 picture

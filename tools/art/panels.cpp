@@ -126,6 +126,15 @@ void drawTab(Image& out, void (*symbol)(Image&, int, int), bool selected) {
 void makeInventoryPanel(Image& out) {
     windowFrame(out, 0, 0, out.width, out.height);
     well(out, 12, 24, 247, 247, pal::PANEL[0]);
+    // the well is a shelf of dark boards, one under each row of the list
+    for (int y = 24; y < 24 + 247; ++y)
+        for (int x = 12; x < 12 + 247; ++x) {
+            int row = (y - 24) % 40;
+            Rgba c = pal::PANEL[noise(x / 6, y / 2, 131, 5) == 0 ? 1 : 0];
+            if (row == 0) c = pal::OUTLINE;
+            else if (row == 1) c = pal::PANEL[2];
+            putPixel(out, x, y, c);
+        }
     // engraved rails beside the arrows
     for (int k = 0; k < 2; ++k) {
         int y = k == 0 ? 13 : 286;

@@ -74,9 +74,9 @@ void menuScreen(Screen& s, bool russian) {
     s.frame("Res/animation/torch.png", cx + 200, -10, 50, 200, 8, 5);
     s.image("Res/interface/menu_2.png", W - 150, 372, 96, 96);
     s.image("Res/interface/inv.png", W - 130, 388, 56, 64);
-    s.centred(W - 68, H - 26, 3, "v0.2.8");
+    s.centred(W - 68, H - 32, 3, "v0.2.8");
     const char* en[4] = {"story", "arena(soon)", "settings", "exit"};
-    const char* ru[4] = {"истории", "арена(скоро)", "настройки", "выход"};
+    const char* ru[4] = {"история", "арена(скоро)", "настройки", "выход"};
     for (int k = 0; k < 4; ++k) {
         s.image("Res/menu/menu_button.png", W - 292, 28 + 80 * k, 284, 72);
         s.centred(W - 150, 52 + 80 * k, 3, russian ? ru[k] : en[k]);

@@ -73,6 +73,7 @@ const Glyph GLYPHS[] = {
     {0x44D, {".....", ".....", ".###.", "#...#", "..###", "#...#", ".###.", ".....", "....."}},  // э
     {0x44E, {".....", ".....", "#..#.", "#.#.#", "###.#", "#.#.#", "#..#.", ".....", "....."}},  // ю
     {0x44F, {".....", ".....", ".####", "#...#", ".####", ".#..#", "#...#", ".....", "....."}},  // я
+    {0x451, {".#.#.", ".....", ".###.", "#...#", "#####", "#....", ".###.", ".....", "....."}},  // ё, after я
     // digits
     {'0', {".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###.", ".....", "....."}},
     {'1', {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###.", ".....", "....."}},
@@ -95,8 +96,10 @@ const Glyph GLYPHS[] = {
     {'(', {"...#.", "..#..", ".#...", ".#...", ".#...", "..#..", "...#.", ".....", "....."}},
     {')', {".#...", "..#..", "...#.", "...#.", "...#.", "..#..", ".#...", ".....", "....."}},
     {'\'', {"..#..", "..#..", ".....", ".....", ".....", ".....", ".....", ".....", "....."}},
-    // lettering only (the game's fonts have no colon)
     {':', {".....", ".....", ".....", "..#..", ".....", ".....", "..#..", ".....", "....."}},
+    {'%', {".....", "##..#", "##.#.", "...#.", "..#..", ".#...", ".#.##", "#..##", "....."}},
+    {'"', {".#.#.", ".#.#.", ".....", ".....", ".....", ".....", ".....", ".....", "....."}},
+    {';', {".....", ".....", ".....", "..#..", ".....", ".....", "..#..", ".#...", "....."}},
 };
 
 std::vector<unsigned> decodeUtf8(const std::string& s) {
@@ -167,12 +170,16 @@ void drawTextOutlined(Image& img, int cx, int y, const std::string& utf8, Rgba c
     drawTextStyled(img, x, y, utf8, c, scale, bold);
 }
 
-void makeFontRussian(Image& out) { makeAtlas(out, 0x430, 32); }
+void makeFontRussian(Image& out) {
+    makeAtlas(out, 0x430, 32);
+    drawGlyph(out, 32 * GLYPH_W, 0, glyphRows(0x451), {255, 255, 255, 255}, 1, false);
+}
 void makeFontEnglish(Image& out) { makeAtlas(out, 'a', 26); }
 void makeFontDigits(Image& out) { makeAtlas(out, '0', 10); }
 
 void makeFontSigns(Image& out) {
-    const char order[] = "!+-.?,/()'";
+    // the order of the game's sign atlas
+    const char order[] = "!+-.?,/()':%\";";
     const Rgba white = {255, 255, 255, 255};
-    for (int i = 0; i < 10; ++i) drawGlyph(out, i * GLYPH_W, 0, glyphRows(static_cast<unsigned char>(order[i])), white, 1, false);
+    for (int i = 0; i < 14; ++i) drawGlyph(out, i * GLYPH_W, 0, glyphRows(static_cast<unsigned char>(order[i])), white, 1, false);
 }

@@ -114,6 +114,17 @@ bool place(Level& lv, std::vector<Object>& into, const std::string& image, int x
     return true;
 }
 
+// Every ground tile is drawn four times over (name.png, name_2.png ..
+// name_4.png); picking one by position keeps a grid of repeated pebbles from
+// showing across the screen.
+std::string tileVariant(const std::string& tile, int x, int y) {
+    unsigned h = static_cast<unsigned>(x) * 73856093u ^ static_cast<unsigned>(y) * 19349663u;
+    int k = static_cast<int>((h >> 5) % 4);
+    if (k == 0) return tile;
+    std::string name = tile.substr(0, tile.size() - 4) + "_" + std::to_string(k + 1) + ".png";
+    return pictureExists(name) ? name : tile;
+}
+
 void layTiles(Level& lv, const std::string& surfaceTile, const std::string& fillTile, int x0, int x1, int top,
               int bottom, int line) {
     bool haveSurface = pictureExists(surfaceTile), haveFill = pictureExists(fillTile);
@@ -123,8 +134,9 @@ void layTiles(Level& lv, const std::string& surfaceTile, const std::string& fill
         int w = std::min(TILE_W, x1 - x);
         // the fill rises from the bottom; the surface row covers its top
         if (haveFill)
-            for (int y = bottom - TILE_H; y + TILE_H > top + TILE_H; y -= TILE_H) lv.tiles.push_back({fillTile, x, y, w, TILE_H});
-        if (haveSurface) lv.tiles.push_back({surfaceTile, x, top, w, TILE_H});
+            for (int y = bottom - TILE_H; y + TILE_H > top + TILE_H; y -= TILE_H)
+                lv.tiles.push_back({tileVariant(fillTile, x, y), x, y, w, TILE_H});
+        if (haveSurface) lv.tiles.push_back({tileVariant(surfaceTile, x, top), x, top, w, TILE_H});
     }
 }
 

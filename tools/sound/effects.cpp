@@ -327,3 +327,135 @@ Stereo renderRain() {
     }
     return out;
 }
+
+namespace {
+
+// Frame of an event sound `seconds` in: these start at their first frame.
+long from(double seconds) { return std::lround(seconds * RATE); }
+
+// A creak of wood: a buzzy tone whose pitch wanders up, through a narrow band.
+void creak(Stereo& out, long start, double seconds, double fromHz, double toHz, float gain, uint32_t seed) {
+    long n = std::lround(seconds * RATE);
+    Noise jitter(seed);
+    Svf body;
+    body.set(900.0, 4.0);
+    Osc osc;
+    float wobble = 0.0f;
+    for (long i = 0; i < n; i++) {
+        double x = (double)i / n;
+        wobble += (jitter.next() - wobble) * 0.002f;
+        double hz = (fromHz + (toHz - fromHz) * x) * (1.0 + 0.25 * wobble);
+        double env = std::sin(PI * x) * (0.6 + 0.4 * std::sin(2 * PI * 23 * x));
+        float s = body.band(osc.next(Wave::Saw, hz, 0.5f)) * (float)(env * gain);
+        out.add(start + i, s, s);
+    }
+}
+
+}  // namespace
+
+Stereo renderEnemyHit() {
+    Stereo s(from(0.35), false);
+    thump(s, from(0.0), 150.0, 58.0, 0.16, 0.9f, 601);
+    clack(s, from(0.004), 1350.0, 0.7f, 0.0f, 602);
+    whoosh(s, from(0.0), 0.05, 0.1, 2500.0, 900.0, 1.2, 0.5f, 0.1f, -0.1f, 603);
+    addRoom(s, 0.1f, 0.3f);
+    fadeTail(s, 0.05);
+    return s;
+}
+
+Stereo renderHeroineHurt() {
+    Stereo s(from(0.45), false);
+    thump(s, from(0.0), 110.0, 45.0, 0.25, 1.0f, 611);
+    // the mail shirt jangling as she reels
+    ring(s, from(0.01), 2100.0, 0.12, 0.12f, -0.2f);
+    ring(s, from(0.03), 2900.0, 0.10, 0.08f, 0.2f);
+    whoosh(s, from(0.0), 0.12, 0.15, 3200.0, 700.0, 1.5, 0.6f, 0.0f, 0.0f, 612);
+    // and a short, falling groan
+    Voice groan = pulseLead(0.3f);
+    groan.attack = 0.01f;
+    groan.cutoff = 1100.0f;
+    groan.vibrato = 0.0f;
+    std::vector<float> note = renderNote(groan, midiToHz(52), 0.12, 0.5f);
+    for (size_t i = 0; i < note.size(); i++) note[i] *= (float)std::exp(-(double)i / RATE / 0.08);
+    mixMono(s, note, from(0.02), 0.25f, 0.0f);
+    addRoom(s, 0.12f, 0.3f);
+    fadeTail(s, 0.06);
+    return s;
+}
+
+Stereo renderBlock() {
+    Stereo s(from(0.6), false);
+    // iron on a wooden, iron-rimmed shield: the clang first, then the boards
+    ring(s, from(0.0), 880.0, 0.35, 0.55f, -0.1f);
+    ring(s, from(0.0), 1310.0, 0.25, 0.3f, 0.15f);
+    clack(s, from(0.0), 700.0, 0.6f, 0.0f, 621);
+    whoosh(s, from(0.0), 0.03, 0.1, 6000.0, 3000.0, 1.0, 0.5f, 0.0f, 0.0f, 622);
+    addRoom(s, 0.25f, 0.4f);
+    fadeTail(s, 0.1);
+    return s;
+}
+
+Stereo renderEnemyDeath() {
+    Stereo s(from(0.9), false);
+    // the body gives way with a low knock, then the bones clatter down,
+    // each knock a little later and softer than the last
+    thump(s, from(0.0), 95.0, 40.0, 0.3, 0.8f, 631);
+    Noise dice(632);
+    double t = 0.02;
+    float gain = 0.75f;
+    for (int k = 0; k < 9; k++) {
+        double hz = 1100.0 + 900.0 * (0.5 + 0.5 * dice.next());
+        clack(s, from(t), hz, gain, dice.next() * 0.6f, hashSeed(633, k));
+        t += 0.035 + 0.03 * (0.5 + 0.5 * dice.next()) + 0.01 * k;
+        gain *= 0.8f;
+    }
+    thump(s, from(0.42), 70.0, 40.0, 0.2, 0.35f, 634);
+    addRoom(s, 0.15f, 0.35f);
+    fadeTail(s, 0.1);
+    return s;
+}
+
+Stereo renderChestOpen() {
+    Stereo s(from(1.0), false);
+    clack(s, from(0.0), 1600.0, 0.6f, 0.0f, 641);  // the latch
+    creak(s, from(0.05), 0.4, 140.0, 260.0, 0.5f, 642);
+    thump(s, from(0.47), 120.0, 60.0, 0.15, 0.4f, 643);  // the lid falls back
+    sparkle(s, from(0.5), {84, 88, 91, 96}, 0.06, 0.18f);
+    addRoom(s, 0.3f, 0.5f);
+    fadeTail(s, 0.15);
+    return s;
+}
+
+Stereo renderGoldSpent() {
+    Stereo s(from(0.6), false);
+    // a handful of coins: bright pings of slightly different sizes
+    static const double pings[6][2] = {{0.0, 2400.0}, {0.05, 3100.0}, {0.09, 2650.0},
+                                       {0.14, 3500.0}, {0.2, 2900.0}, {0.27, 3300.0}};
+    for (int k = 0; k < 6; k++) {
+        ring(s, from(pings[k][0]), pings[k][1], 0.12, 0.5f * (1.0f - 0.1f * k), k % 2 ? 0.3f : -0.3f);
+        clack(s, from(pings[k][0]), 4200.0, 0.15f, 0.0f, hashSeed(651, k));
+    }
+    addRoom(s, 0.2f, 0.3f);
+    fadeTail(s, 0.08);
+    return s;
+}
+
+Stereo renderLevelUp() {
+    Stereo s(from(1.6), false);
+    // a major arpeggio rising an octave and a half, over a held chord
+    sparkle(s, from(0.0), {72, 76, 79, 84, 88, 91, 96}, 0.07, 0.35f);
+    Voice pad = strings();
+    pad.attack = 0.03f;
+    pad.cutoff = 4500.0f;
+    for (int pitch : {60, 64, 67, 72}) {
+        std::vector<float> note = renderNote(pad, midiToHz(pitch), 0.6, 0.6f);
+        mixMono(s, note, from(0.0), 0.08f, pitch == 64 ? -0.4f : pitch == 67 ? 0.4f : 0.0f);
+    }
+    Voice lead = pulseLead(0.25f);
+    lead.attack = 0.004f;
+    std::vector<float> last = renderNote(lead, midiToHz(84), 0.35, 0.8f);
+    mixMono(s, last, from(0.49), 0.12f, 0.0f);
+    addRoom(s, 0.4f, 0.6f);
+    fadeTail(s, 0.2);
+    return s;
+}

@@ -14,3 +14,12 @@ Stereo renderMobStrike();       // every enemy attack: a bony whoosh and clack
 Stereo renderFastAttack(int n);   // n = 1..3, the quick combo
 Stereo renderHeavyAttack(int n);  // n = 1..3, the heavy combo
 Stereo renderRain();
+
+// Sounds of the game's events, played from their first frame.
+Stereo renderEnemyHit();    // a blow lands on an enemy: a dull knock and a crack of bone
+Stereo renderHeroineHurt(); // the heroine is hit: a heavy thud and a short cry of mail
+Stereo renderBlock();       // a blow stopped by a shield: a bright clang
+Stereo renderEnemyDeath();  // an enemy falls: bones clattering to the ground
+Stereo renderChestOpen();   // a lid creaks open on a latch, and something glints
+Stereo renderGoldSpent();   // coins counted out on a counter
+Stereo renderLevelUp();     // a rising fanfare of bells

@@ -328,6 +328,7 @@ void playDrum(Song& song, Drum drum, const std::vector<Hit>& hs, float gain, flo
 
 Stereo finish(const Song& song, const ReverbSettings& room) {
     Stereo out = song.dry;
+    out.sections = song.sections;
     Stereo wet = reverb(song.send, room);
     for (long i = 0; i < out.frames(); i++) {
         out.left[i] += wet.left[i];

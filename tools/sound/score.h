@@ -67,13 +67,26 @@ struct Part {
     float gate = 0.95f;   // part of each note's length that is held
 };
 
+// The same instrument at another dynamic: sections build and fall back by
+// playing their parts louder or softer, not only by adding and removing them.
+inline Part at(Part p, float level) {
+    p.gain *= level;
+    return p;
+}
+
 struct Song {
     double bpm;
     int beatsPerBar;
     int bars;
     Stereo dry, send;
+    std::vector<long> sections;
     Song(double bpm, int beatsPerBar, int bars);
     double bar(int n) const { return (double)n * beatsPerBar; }  // first beat of bar n, from 0
+    // Marks where a section of the form starts and returns its first beat.
+    double section(int firstBar) {
+        sections.push_back(frameAt(bar(firstBar)));
+        return bar(firstBar);
+    }
     long frameAt(double beat) const;
     double seconds(double beats) const { return beats * 60.0 / bpm; }
 };

@@ -12,8 +12,8 @@ struct SoundAsset {
     std::string path;  // relative to the game directory
     SoundKind kind;
     // Music and ambience: programme loudness; effects: their loudest
-    // moment (both LUFS). Music sits at the volume the player sets; the
-    // rain always plays at full volume, so it is kept well below.
+    // moment (both LUFS). Music and the rain both follow the volume the
+    // player sets; the rain is kept below the music.
     double loudness;
     std::function<Stereo()> render;
 };

@@ -14,6 +14,7 @@ constexpr double PI = 3.14159265358979323846;
 struct Stereo {
     std::vector<float> left, right;
     bool loop = false;
+    std::vector<long> sections;  // a song's section starts, in frames, for checking its form
 
     Stereo() = default;
     Stereo(long frames, bool loops) : left(frames, 0.0f), right(frames, 0.0f), loop(loops) {}

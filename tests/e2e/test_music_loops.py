@@ -1,0 +1,80 @@
+"""Every music track loops without a gap in what the player hears.
+
+The game is run with OpenAL Soft's wave writer as its device; the harness's
+--music-seek jumps the current track to one second before its end twice, so
+each run hears two loop seams in a few seconds instead of two whole tracks.
+"""
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+from gamerun import GameDir, Xserver, run_heard  # noqa: E402
+
+RATE = 44100
+QUIET = 32768 * 10 ** (-50 / 20)  # -50 dB below full scale
+LONGEST_QUIET = RATE * 2 // 1000  # 2 ms
+BEFORE_END = RATE  # each seek lands a second before the track's end
+
+
+def quiet_runs(samples, first, last):
+    """(start, length) in sample frames of every run, within [first, last),
+    where both channels stay below -50 dB for longer than 2 ms."""
+    runs = []
+    run = 0
+    for i in range(first, last):
+        if abs(samples[2 * i]) < QUIET and abs(samples[2 * i + 1]) < QUIET:
+            run += 1
+            continue
+        if run > LONGEST_QUIET:
+            runs.append((i - run, run))
+        run = 0
+    if run > LONGEST_QUIET:
+        runs.append((last - run, run))
+    return runs
+
+
+class MusicLoopTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.x = Xserver()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.x.close()
+
+    def heard(self, args):
+        d = GameDir()
+        try:
+            r, samples = run_heard(d, ["--seed", "3"] + args, self.x.display)
+        finally:
+            d.close()
+        self.assertEqual(r.returncode, 0, r.stderr.decode(errors="replace"))
+        return samples
+
+    def test_the_menu_theme_loops_without_a_gap(self):
+        # frame 1 already starts a second before the end
+        samples = self.heard(["--frames", "420", "--music-seek", "1:%d" % BEFORE_END,
+                              "--music-seek", "240:%d" % BEFORE_END])
+        frames = len(samples) // 2
+        self.assertGreater(frames, 6 * RATE, "both seams were heard")
+        start = next(i for i in range(frames) if abs(samples[2 * i]) >= QUIET)  # the device opens before the music
+        self.assertEqual(quiet_runs(samples, start, frames), [])
+
+    def test_every_level_track_loops_without_a_gap(self):
+        # The level's track has faded in by frame 360; the old track keeps
+        # playing faintly, so only the time after the first seek is judged:
+        # 290 frames at no more than 60 a second last at least 4.8 s.
+        judged = (660 - 370) * RATE // 60
+        for location in (1, 4, 7):  # the forest, the castle, the final battle
+            with self.subTest(location=location):
+                samples = self.heard(["--location", str(location), "--frames", "660",
+                                      "--music-seek", "370:%d" % BEFORE_END,
+                                      "--music-seek", "520:%d" % BEFORE_END])
+                frames = len(samples) // 2
+                self.assertGreater(frames, judged)
+                self.assertEqual(quiet_runs(samples, frames - judged, frames), [])
+
+
+if __name__ == "__main__":
+    unittest.main()
