@@ -297,8 +297,13 @@ class Careful:
         if not target:
             # someone left behind (knocked into a hollow, or passed on a
             # ledge) is gone back for once she has nothing ahead
-            if s["nearEndFlag"] and near:
-                return self.walk_or_jump(p, "d" if enemy_center(near[0][1]) > px else "a")
+            ahead = [e for k, e in near if enemy_center(e) > px]
+            if near and (s["nearEndFlag"] or not ahead):
+                straggler = near[0][1]
+                if abs(enemy_center(straggler) - px) < 120:
+                    # above or below her: a blow reaches it all the same
+                    return press("j")
+                return self.walk_or_jump(p, "d" if enemy_center(straggler) > px else "a")
             return self.walk_or_jump(p, "d")
         kind, e = target
         dx = enemy_center(e) - px

@@ -115,7 +115,7 @@ class DeathBesideTheWallTest(unittest.TestCase):
             setup_wall_death(game, os.path.join(GAME_DIR, "res"))
             demo = os.path.join(DEMOS, "wall_death_location_7.demo")
             # her last key falls as she dies; then she lies there untouched
-            frames = demo_length(demo) + 720
+            frames = demo_length(demo) + 800
             dumps = list(range(20, frames, 20)) + [frames]
             args = ["--seed", str(SEED), "--location", "7", "--demo", demo, "--frames", str(frames), "--timedemo"]
             for f in dumps:
