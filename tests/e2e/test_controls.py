@@ -100,6 +100,7 @@ class ControlsTest(unittest.TestCase):
         # the recorded keyboard fight of location 1, played on the pad's buttons
         start = scene
         fought = start
+        held = set()
         with open(FIGHT_DEMO) as f:
             for line in f:
                 parts = line.split("#")[0].split()
@@ -110,7 +111,16 @@ class ControlsTest(unittest.TestCase):
                     pad.axis(frame, "leftx", 32767 if state == "down" else 0)
                 else:
                     pad.lines.append("%d pad %s %s" % (frame, FIGHT_BUTTONS[key], state))
+                (held.add if state == "down" else held.discard)(key)
                 fought = max(fought, frame)
+        # what the cut-off fight still holds is let go, or the held button
+        # would wait through every screen after it
+        fought += 1
+        for key in sorted(held):
+            if key == 100:
+                pad.axis(fought, "leftx", 0)
+            else:
+                pad.lines.append("%d pad %s up" % (fought, FIGHT_BUTTONS[key]))
         leave = fought + 20
         pad.lines += ["%d pad back down" % leave, "%d pad back up" % (leave + 70)]
         menu = leave + 60
