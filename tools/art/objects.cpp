@@ -153,54 +153,6 @@ void drawGhost(Image& cell, int f) {
     blit(cell, fig, 0, 0);
 }
 
-// ---------------------------------------------------------- the dealer
-
-// A travelling merchant under a wide hat, his pack on his back; his idle
-// loop breathes and, in the third frame, blinks.
-void drawDealer(Image& cell, int f) {
-    Image fig = makeImage(cell.width, cell.height);
-    int b = (f == 1 || f == 2) ? 1 : 0;  // breathing: shoulders dip one pixel
-    part(fig, pal::LEATHER, [&](Image& m) {  // the great pack behind him
-        fillRect(m, 26, 22 + b, 16, 28, pal::WHITE);
-        fillEllipse(m, 34, 22 + b, 8, 4, pal::WHITE);
-    });
-    part(fig, pal::WOOD, [&](Image& m) { fillRect(m, 24, 20 + b, 2, 40, pal::WHITE); });  // a staff
-    part(fig, pal::CLOTH_PURPLE, [&](Image& m) {  // coat
-        poly(m, {14, 26 + b, 30, 26 + b, 34, 66, 10, 66});
-    });
-    part(fig, pal::CLOTH_GREEN, [&](Image& m) { fillRect(m, 16, 40, 16, 4, pal::WHITE); });  // sash
-    part(fig, pal::GOLD, [&](Image& m) { fillRect(m, 21, 40, 4, 4, pal::WHITE); });  // buckle
-    part(fig, pal::LEATHER, [&](Image& m) {  // boots
-        fillRect(m, 13, 66, 8, 10, pal::WHITE);
-        fillRect(m, 24, 66, 8, 10, pal::WHITE);
-        fillRect(m, 11, 73, 10, 4, pal::WHITE);
-        fillRect(m, 24, 73, 11, 4, pal::WHITE);
-    });
-    part(fig, pal::CLOTH_PURPLE, [&](Image& m) {  // the arm holding the staff
-        poly(m, {26, 28 + b, 30, 28 + b, 28, 44, 24, 44});
-    });
-    part(fig, pal::SKIN, [&](Image& m) { fillEllipse(m, 25, 44, 2, 2, pal::WHITE); });
-    part(fig, pal::SKIN, [&](Image& m) { fillEllipse(m, 22, 18 + b, 6, 7, pal::WHITE); });  // face
-    part(fig, pal::BONE, [&](Image& m) { poly(m, {16, 20 + b, 28, 20 + b, 26, 30 + b, 22, 33 + b, 18, 30 + b}); });  // beard
-    part(fig, pal::LEATHER, [&](Image& m) {  // the wide hat
-        fillEllipse(m, 22, 12 + b, 14, 3, pal::WHITE);
-        poly(m, {15, 12 + b, 18, 3 + b, 27, 2 + b, 29, 12 + b});
-    });
-    fillRect(fig, 16, 10 + b, 13, 1, pal::CLOTH_RED[2]);  // hat band
-    if (f == 2) fillRect(fig, 19, 17 + b, 6, 1, pal::SKIN[0]);  // blink
-    else {
-        putPixel(fig, 20, 17 + b, pal::OUTLINE);
-        putPixel(fig, 24, 17 + b, pal::OUTLINE);
-    }
-    putPixel(fig, 22, 20 + b, pal::SKIN[1]);
-    // trinkets dangling from the pack
-    putPixel(fig, 42, 30 + b, pal::GOLD[3]);
-    fillRect(fig, 41, 31 + b, 3, 3, pal::POISON[2]);
-    fillRect(fig, 40, 38 + b, 2, 4, pal::CLOTH_RED[2]);
-    addOutline(fig, pal::OUTLINE);
-    blit(cell, fig, 0, cell.height - 80);
-}
-
 // ---------------------------------------------------------------- chest
 
 // The chest sits at the foot of its tall cell; the lid swings open over
@@ -329,15 +281,6 @@ void makeGhostSheet(Image& out) {
     for (int f = 0; f < 8; ++f) {
         Image cell = makeImage(48, 48);
         drawGhost(cell, f);
-        blit(out, cell, f * 48, 0);
-    }
-}
-
-void makeDealerStill(Image& out) { drawDealer(out, 0); }
-void makeDealerSheet(Image& out) {
-    for (int f = 0; f < 4; ++f) {
-        Image cell = makeImage(48, 80);
-        drawDealer(cell, f);
         blit(out, cell, f * 48, 0);
     }
 }
