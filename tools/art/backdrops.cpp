@@ -344,7 +344,7 @@ ForestLook dayForest() {
             pal::SKY_DAY[3], false, pal::MOUNTAIN_HAZE[3], 11, 0};
 }
 ForestLook rainForest() {
-    return {pal::RAIN_SKY, pal::RAIN_HILL, pal::RAIN_HILL, pal::RAIN_LEAF, pal::RAIN_LEAF, BARK_COOL, nullptr,
+    return {pal::RAIN_SKY, pal::RAIN_HILL, pal::RAIN_HILL, pal::RAIN_LEAF, pal::RAIN_DEEP, BARK_COOL, nullptr,
             pal::RAIN_SKY[3], true, pal::RAIN_SKY[2], 23, 0};
 }
 ForestLook autumnForest() {
@@ -749,6 +749,8 @@ void makeHell1(Image& out) {
 // Middle distance: tall rock needles and a bone arch, their feet in the glow.
 void makeHell3(Image& out) {
     spires(out, pal::ASH, 300, 120, 230, 70, 220, pal::HELL[3]);
+    // heat haze off the lava pushes the needles back behind the near rocks
+    mistBand(out, 40, 300, pal::HELL_SKY[2]);
     // the ribs of some vast dead thing, arching out of the ground
     for (int r = 0; r < 4; ++r) {
         Image rib = makeImage(out.width, out.height);
