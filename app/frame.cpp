@@ -8,7 +8,9 @@
 #include "app/textures.h"
 #include "app/timing.h"
 #include "platform/window.h"
+#include "render/batch.h"
 #include "render/draw.h"
+#include "ui/save_notice.h"
 #include "world/camera.h"
 
 int gameScreen = SCREEN_SPLASH;
@@ -140,7 +142,9 @@ void runFrame() {
     startRequestedEffectSounds();
     updateMusic();
     resetModelview();
+    drawSaveNotice();
     advanceFrameCounter();
+    flushDrawing();
     harnessBeforeSwap();
     windowSwapBuffers();
     mouseClick = 0;

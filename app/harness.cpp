@@ -23,6 +23,7 @@
 #include "app/snapshot.h"
 #include "app/subsystems.h"
 #include "app/timing.h"
+#include "platform/gamepad.h"
 #include "platform/screenshot.h"
 #include "platform/system.h"
 
@@ -37,6 +38,8 @@ bool seedGiven;
 unsigned seedValue;
 int lastFrame;  // 0: run forever
 bool timedemo;
+bool legacyDraw;
+int timedemoAfter;  // frames up to this one are left out of the figures
 int startLocation;
 std::vector<FrameAction> shots, dumps;
 // Jumps of the current music to a number of sample frames before its end, so
@@ -260,6 +263,17 @@ int parseDemoLine(const char* line, DemoEvent* e) {
         if (!readNumber(p, INT_MIN, UINT_MAX, &mask)) return -1;
         e->a = static_cast<int>(static_cast<unsigned>(mask));
         return readInt(p, &e->b) && readInt(p, &e->c) && readInt(p, &e->d) ? 1 : -1;
+    } else if (kind == "pad") {
+        // SDL's own names: "12 pad a down", "40 padaxis leftx -32768"
+        e->type = 5;
+        if ((e->a = padButtonFromName(readWord(p).c_str())) < 0) return -1;
+        state = readWord(p);
+    } else if (kind == "padaxis") {
+        e->type = 6;
+        long long value;
+        if ((e->a = padAxisFromName(readWord(p).c_str())) < 0 || !readNumber(p, -32768, 32767, &value)) return -1;
+        e->b = static_cast<int>(value);
+        return *skipBlanks(p) ? -1 : 1;
     } else {
         return -1;
     }
@@ -287,6 +301,12 @@ void deliverDemoEvent(const DemoEvent& e) {
         case 4:
             onJoystick(static_cast<unsigned>(e.a), e.b, e.c, e.d);
             break;
+        case 5:
+            padVirtualButton(e.a, e.down);
+            break;
+        case 6:
+            padVirtualAxis(e.a, e.b);
+            break;
     }
 }
 
@@ -303,6 +323,8 @@ const char USAGE[] =
     "  --seed N            seed the random generator with N (0 to 4294967295)\n"
     "  --frames N          exit with status 0 after frame N (1 to 2147483647)\n"
     "  --timedemo          no pacing; print the frame times at exit\n"
+    "  --timedemo-after N  leave frames 1 to N out of the printed frame times\n"
+    "  --legacy-draw       draw each picture on its own, as before the batch (slower, same pixels)\n"
     "  --demo FILE         play the input events of FILE instead of the devices\n"
     "  --record FILE       write this run's input events to FILE\n"
     "  --shot N:PATH       save frame N as a PNG picture at PATH (repeatable)\n"
@@ -319,7 +341,8 @@ const char USAGE[] =
     "  Q, E, R      potions           F          talk\n"
     "  Shift        look ahead        F3         hide the HUD\n"
     "  Esc (hold)   leave the level   mouse      menus and windows\n"
-    "The keys work in the Russian layout too.\n"
+    "The keys work in the Russian layout too and can be rebound (settings, controls);\n"
+    "a gamepad plays as the hero page shows.\n"
     "\n"
     "Exit status: 0 when the game ends, 1 when it cannot start or a --shot or\n"
     "--dump cannot be written while it runs, 2 for a bad command line.\n";
@@ -330,7 +353,7 @@ const int NOT_AN_OPTION_WITH_A_VALUE = -2;
 // option) reads it here: -1 means go on, anything else is the exit status.
 int parseOption(const std::string& opt, const char* value) {
     static const char* const withValue[] = {"--seed", "--frames", "--location", "--shot",
-                                            "--dump", "--music-seek", "--demo", "--record"};
+                                            "--dump", "--music-seek", "--demo", "--record", "--timedemo-after"};
     if (std::find(std::begin(withValue), std::end(withValue), opt) == std::end(withValue))
         return NOT_AN_OPTION_WITH_A_VALUE;
     if (!value) return refuse("%s needs a value", opt.c_str());
@@ -356,6 +379,10 @@ int parseOption(const std::string& opt, const char* value) {
             !parseNumber(colon + 1, 0, INT_MAX, &samples))
             return refuse("--music-seek wants FRAME:SAMPLES with whole numbers, not '%s'", value);
         musicSeeks.push_back({static_cast<int>(frame), colon + 1});
+    } else if (opt == "--timedemo-after") {
+        if (!parseNumber(value, 0, INT_MAX, &n))
+            return refuse("--timedemo-after wants a whole number from 0 to %d, not '%s'", INT_MAX, value);
+        timedemoAfter = static_cast<int>(n);
     } else if (opt == "--demo") {
         if (const char* why = loadDemo(value)) return refuse("--demo cannot read %s: %s", value, why);
         demoActive = true;
@@ -385,6 +412,8 @@ int harnessParseCommandLine(int argc, char** argv) {
         } else if (opt == "--timedemo") {
             timedemo = true;
             pacingEnabled = false;
+        } else if (opt == "--legacy-draw") {
+            legacyDraw = true;
         } else if (opt == "--steer") {
             steering = true;
             demoActive = true;
@@ -411,6 +440,7 @@ int harnessParseCommandLine(int argc, char** argv) {
 }
 
 bool harnessSeedGiven() { return seedGiven; }
+bool harnessLegacyDraw() { return legacyDraw; }
 unsigned harnessSeed() { return seedValue; }
 int harnessStartLocation() { return startLocation; }
 int harnessFrameNumber() { return framesDone + 1; }
@@ -453,16 +483,27 @@ void harnessJoystick(unsigned int buttons, int x, int y, int z) {
 }
 
 void harnessBeforeFrame() {
-    if (inputPoll) inputPoll();
     int frame = framesDone + 1;
     while (demoNext < demoEvents.size() && demoEvents[demoNext].frame <= frame) deliverDemoEvent(demoEvents[demoNext++]);
     for (const FrameAction& m : musicSeeks)
         if (m.frame == frame) audioSetPosition(musicCurrent, audioGetLength(musicCurrent) - std::atoi(m.path.c_str()));
+    // the pad is read after the demo has set its virtual one
+    if (inputPoll) inputPoll();
     if (frame == 1 && startLocation > 0) {
         locationIndex = startLocation;
         startLocationFromScene();
     }
     workStart = platformCounter();
+}
+
+bool harnessDemoActive() { return demoActive; }
+
+void harnessPadButton(int button, bool down) {
+    if (!demoActive) record("pad %s %s", padButtonName(button), down ? "down" : "up");
+}
+
+void harnessPadAxis(int axis, int value) {
+    if (!demoActive) record("padaxis %s %d", padAxisName(axis), value);
 }
 
 void harnessBeforeSwap() {
@@ -474,7 +515,8 @@ void harnessBeforeSwap() {
 }
 
 void harnessBeforePace() {
-    if (timedemo) workMs.push_back((platformCounter() - workStart) * 1000.0 / platformFrequency());
+    if (timedemo && framesDone + 1 > timedemoAfter)
+        workMs.push_back((platformCounter() - workStart) * 1000.0 / platformFrequency());
 }
 
 // Steering: a program on the other end of standard input plays the game

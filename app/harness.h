@@ -9,6 +9,7 @@
 // or --version, 2 with one line on stderr for a bad option or value).
 int harnessParseCommandLine(int argc, char** argv);
 bool harnessSeedGiven();
+bool harnessLegacyDraw();  // --legacy-draw: one glBegin/glEnd per quad, as before the batch
 unsigned harnessSeed();
 int harnessStartLocation();  // 0 when --location was not given
 
@@ -21,7 +22,11 @@ void harnessSpecialUp(int key, int x, int y);
 void harnessMouse(int button, int state, int x, int y);
 void harnessMotion(int x, int y);
 void harnessJoystick(unsigned int buttons, int x, int y, int z);
-void harnessSetInputPoll(void (*poll)());
+void harnessSetInputPoll(void (*poll)());  // run before each frame, after the demo's events
+bool harnessDemoActive();                   // real devices are ignored
+// A real pad's button or axis changed: written out while recording.
+void harnessPadButton(int button, bool down);
+void harnessPadAxis(int axis, int value);
 
 // Called by the frame driver at the points the options refer to.
 void harnessBeforeFrame();
@@ -33,7 +38,7 @@ int harnessFrameNumber();  // the frame being run, counting from 1
 // Demo files: parsing and delivery, exposed for tests.
 struct DemoEvent {
     int frame;
-    int type;  // 0 key, 1 special, 2 mouse, 3 motion, 4 joystick
+    int type;  // 0 key, 1 special, 2 mouse, 3 motion, 4 joystick, 5 pad button, 6 pad axis
     int a, b, c, d;
     bool down;
 };

@@ -1,5 +1,7 @@
 #include "app/input.h"
 
+#include "app/bindings.h"
+
 #include "platform/window.h"
 #include "world/world.h"
 
@@ -13,48 +15,62 @@ bool hudVisible = true;
 double mouseX, mouseY;
 int mouseClick;
 
-// Each game key answers to its Latin letter in both cases and to the
-// Cyrillic letter on the same key of the Russian layout (CP1251), so the
-// controls work with Caps Lock, Shift or the Russian layout active.
-struct KeyBinding {
-    unsigned char chars[4];
-    bool* held;
-};
+bool pressedBack;
+KeyCode typedKey;
+bool keyTyped;
 
-static const KeyBinding KEYS[] = {
-    {{'d', 'D', 0xE2, 0xC2}, &heldD}, {{'a', 'A', 0xF4, 0xD4}, &heldA}, {{'w', 'W', 0xF6, 0xD6}, &heldW},
-    {{'q', 'Q', 0xE9, 0xC9}, &heldQ}, {{'e', 'E', 0xF3, 0xD3}, &heldE}, {{'r', 'R', 0xEA, 0xCA}, &heldR},
-    {{'f', 'F', 0xE0, 0xC0}, &heldF}, {{'j', 'J', 0xEE, 0xCE}, &heldJ}, {{'k', 'K', 0xEB, 0xCB}, &heldK},
-    {{'l', 'L', 0xE4, 0xC4}, &heldL}, {{'u', 'U', 0xE3, 0xC3}, &heldU}, {{'i', 'I', 0xF8, 0xD8}, &heldI},
-    {{'o', 'O', 0xF9, 0xD9}, &heldO},
-};
+// What holds each action down, so that the keyboard and the pad may both
+// hold one and letting go of either leaves it held by the other.
+static bool keyHolds[ACTION_COUNT];
+static bool padHolds[ACTION_COUNT];
 
-static bool* heldFlagOf(unsigned char key) {
-    for (const KeyBinding& k : KEYS)
-        for (unsigned char c : k.chars)
-            if (c == key) return k.held;
-    if (key == ' ') return &heldSpace;
-    if (key == 27) return &heldEsc;
-    return nullptr;
+static int actionOfTypedByte(unsigned char key) {
+    if (key == 27) return ACTION_LEAVE;
+    int base = keyBase(key);
+    return base < 0 ? -1 : actionOfKey({false, base});
+}
+
+static void setKeyHold(int action, bool down) {
+    if (action < 0) return;
+    keyHolds[action] = down;
+    *actionFlag(action) = down || padHolds[action];
+}
+
+void setPadHold(int action, bool down) {
+    bool was = padHolds[action];
+    padHolds[action] = down;
+    // a held pad button keeps its flag up, as a held key's repeats do
+    if (down)
+        *actionFlag(action) = true;
+    else if (was && !keyHolds[action])
+        *actionFlag(action) = false;
+}
+
+void releaseKeyHolds() {
+    for (int a = 0; a < ACTION_COUNT; ++a) setKeyHold(a, false);
 }
 
 void onKeyDown(unsigned char key, int, int) {
-    if (bool* flag = heldFlagOf(key)) *flag = true;
-    if (heldFlagOf(key) == &heldQ) checkTextureFolderOnQ();
+    int action = actionOfTypedByte(key);
+    setKeyHold(action, true);
+    if (action == ACTION_NEXT_POTION) checkTextureFolderOnQ();
+    int base = key == 27 ? 27 : keyBase(key);
+    if (base >= 0) {
+        typedKey = {false, base};
+        keyTyped = true;
+    }
 }
 
-void onKeyUp(unsigned char key, int, int) {
-    if (bool* flag = heldFlagOf(key)) *flag = false;
-}
+void onKeyUp(unsigned char key, int, int) { setKeyHold(actionOfTypedByte(key), false); }
 
 void onSpecialDown(int key, int, int) {
     if (key == KEY_F3) hudVisible = !hudVisible;
-    if (key == KEY_SHIFT_L) heldShift = true;
+    setKeyHold(actionOfKey({true, key}), true);
+    typedKey = {true, key};
+    keyTyped = true;
 }
 
-void onSpecialUp(int key, int, int) {
-    if (key == KEY_SHIFT_L) heldShift = false;
-}
+void onSpecialUp(int key, int, int) { setKeyHold(actionOfKey({true, key}), false); }
 
 void onMouse(int button, int state, int, int) {
     if (button == MOUSE_LEFT) mouseClick = state == MOUSE_DOWN ? 1 : 2;
@@ -103,4 +119,6 @@ void updateKeyEdges() {
 
 void clearKeyEdges() {
     pressedD = pressedA = pressedJ = pressedL = pressedE = pressedR = pressedQ = false;
+    pressedBack = false;
+    keyTyped = false;
 }

@@ -11,6 +11,19 @@ extern bool hudVisible;
 extern double mouseX, mouseY;
 extern int mouseClick;  // 0 none, 1 left down, 2 left up, 3 right down, 4 right up
 
+// One-frame events beside those above: the way back out of a menu screen
+// (the pad's east button), and the last key typed, for the controls page.
+struct KeyCode;
+extern bool pressedBack;
+extern KeyCode typedKey;
+extern bool keyTyped;
+
+// The pad's share of an action's held flag (see app/bindings.h).
+void setPadHold(int action, bool down);
+// Lets go of every action the keyboard holds: after a rebinding the key
+// that is down may no longer name the action it pressed.
+void releaseKeyHolds();
+
 void onKeyDown(unsigned char key, int x, int y);
 void onKeyUp(unsigned char key, int x, int y);
 void onSpecialDown(int key, int x, int y);

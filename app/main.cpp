@@ -6,6 +6,7 @@
 #include "app/shell.h"
 #include "platform/keyboard_x11.h"
 #include "platform/paths.h"
+#include "render/batch.h"
 #include "ui/saves.h"
 #include "ui/settings.h"
 
@@ -17,7 +18,11 @@ static void usePlayerFolder() {
     static const std::string player = playerFilePath("save_setting_for_player.vmrs");
     static const std::string locations = playerFilePath("save_loc.vmrs");
     static const std::string items = playerFilePath("save_item.vmrs");
+    static const std::string bindings = playerFilePath("controls.vhs");
+    static const std::string padMappings = playerFilePath("gamecontrollerdb.txt");
     settingsPath = settings.c_str();
+    bindingsPath = bindings.c_str();
+    padMappingsPath = padMappings.c_str();
     playerSettingsSavePath = player.c_str();
     locationsSavePath = locations.c_str();
     itemsSavePath = items.c_str();
@@ -46,5 +51,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     usePlayerFolder();
+    setDrawPath(harnessLegacyDraw() ? DRAW_IMMEDIATE : DRAW_BATCHED);
+    setSkipHidden(!harnessLegacyDraw());
     return runStartup(argc, argv);
 }

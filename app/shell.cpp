@@ -9,12 +9,15 @@
 #include "app/harness.h"
 #include "app/input.h"
 #include "app/music.h"
+#include "app/pad_input.h"
 #include "app/subsystems.h"
 #include "app/textures.h"
 #include "platform/keyboard_x11.h"
 #include "platform/system.h"
 #include "platform/window.h"
 #include "render/draw.h"
+#include "ui/controls.h"
+#include "ui/saves.h"
 #include "ui/settings.h"
 
 float screenWidth = 1280.0f, screenHeight = 720.0f;
@@ -59,8 +62,12 @@ void initBeforeWindow() {
 }
 
 // Keys typed in the Russian layout reach the game through the second X
-// connection; it is polled whenever the frame driver asks for input.
-static void pollCyrillicKeys() { x11KeysPoll(harnessKeyDown, harnessKeyUp); }
+// connection, and pads through SDL; both are polled whenever the frame
+// driver asks for input.
+static void pollInputDevices() {
+    x11KeysPoll(harnessKeyDown, harnessKeyUp);
+    pollPads();
+}
 
 int runStartup(int argc, char** argv) {
     initBeforeWindow();
@@ -89,11 +96,14 @@ int runStartup(int argc, char** argv) {
     loadAllTextures();
     allocateMapObjectTables();
     initPlayerConstants();
+    settleSaveSet();
     loadPlayerSettings();
     loadLocations();
     loadItems();
+    loadBindings();
     x11KeysStart();
-    harnessSetInputPoll(pollCyrillicKeys);
+    startPads(harnessDemoActive());
+    harnessSetInputPoll(pollInputDevices);
     WindowCallbacks cb{};
     cb.mouse = harnessMouse;
     cb.specialUp = harnessSpecialUp;

@@ -7,6 +7,7 @@
 #include "app/harness.h"
 #include "app/input.h"
 #include "app/music.h"
+#include "app/pad_input.h"
 #include "app/shell.h"
 #include "app/subsystems.h"
 #include "app/textures.h"
@@ -124,6 +125,7 @@ std::string buildSnapshot() {
     jsonInt(j, "resolutionIndex", resolutionIndex);
     jsonFloat(j, "volume", volume);
     dumpUiState(j);
+    dumpPadState(j);
     dumpWorldState(j);
     dumpPlayerState(j);
     dumpEnemyState(j);

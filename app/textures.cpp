@@ -139,6 +139,8 @@ void loadAllTextures() {
     addFolder("Res/animation/skelet_warrior/", warriorNames, 5);
     static const char* const textureNames[] = {"deadman_2", "head", "art", "art", "colode4_1", "colode4_2"};
     addFolder("Res/textures/", textureNames, 6);
+    // the pad's twin of the controls card on the hero page
+    addSlot("Res/animation/tutorial_pad.png");
 
     fontRussian = textureOf("Res/interface/font.png");
     fontEnglish = textureOf("Res/interface/font_eng.png");

@@ -183,12 +183,45 @@ void runCooldown(EnemyRecord& e) {
     }
 }
 
-bool sweepReaches(const EnemyRecord& e, int k) {
-    if (hitRegistry[k][e.id] == 1 || sweepStepsLeft[k] <= 0) return false;
+// The first point of sweep k's remaining path that lies inside the box, or
+// -1 when none does or the sweep has already struck this enemy.
+static int firstStepInside(const EnemyRecord& e, int k) {
+    if (hitRegistry[k][e.id] == 1 || sweepStepsLeft[k] <= 0) return -1;
     for (int j = 0; j < sweepStepsLeft[k]; ++j) {
         float lo = static_cast<float>(e.boxX - j * sweepStep[k]);
         float hi = static_cast<float>(e.boxX + e.boxW - j * sweepStep[k]);
-        if (lo < sweepX[k] && sweepX[k] < hi) return true;
+        if (lo < sweepX[k] && sweepX[k] < hi) return j;
+    }
+    return -1;
+}
+
+bool sweepReaches(const EnemyRecord& e, int k) { return firstStepInside(e, k) >= 0; }
+
+// Whether `other` lies before `e` on sweep k's way out from the heroine:
+// reached at an earlier point, or at the same point with its near side
+// closer to her; the id settles a full tie, so two enemies never both wait
+// for each other.
+static bool metEarlier(const EnemyRecord& other, int otherStep, const EnemyRecord& e, int step, int k) {
+    if (otherStep != step) return otherStep < step;
+    int otherNear = sweepStep[k] > 0 ? other.boxX : -(other.boxX + other.boxW);
+    int near = sweepStep[k] > 0 ? e.boxX : -(e.boxX + e.boxW);
+    if (otherNear != near) return otherNear < near;
+    return other.id < e.id;
+}
+
+bool sweepMeetsAnotherFirst(const EnemyRecord& e, int k) {
+    int step = firstStepInside(e, k);
+    if (step < 0) return false;
+    for (int kind = 0; kind < ENEMY_KIND_COUNT; ++kind) {
+        const EnemyRecord* table = enemyTable(kind);
+        for (int i = 0; i < *enemyCountOf(kind); ++i) {
+            const EnemyRecord& other = table[i];
+            // only those the blow can still strike stand in its way
+            if (&other == &e || other.dead || other.hp <= 0) continue;
+            if (kind == ENEMY_BOSS && other.teleportPhase != 0) continue;
+            int otherStep = firstStepInside(other, k);
+            if (otherStep >= 0 && metEarlier(other, otherStep, e, step, k)) return true;
+        }
     }
     return false;
 }

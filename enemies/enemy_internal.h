@@ -6,6 +6,11 @@
 // Sweeps: whether sweep k reaches the box this frame (registry and spent
 // sweeps skipped), and the parts of the shared hit reaction.
 bool sweepReaches(const EnemyRecord& e, int k);
+// Sweep k reaches e, but on its way out from the heroine it meets another
+// enemy it can still strike first. A shield only parries a blow that comes
+// to it before anyone else: the enemy pass meets enemies in depth order, not
+// in the order the blow reaches them.
+bool sweepMeetsAnotherFirst(const EnemyRecord& e, int k);
 void takeSweepDamage(EnemyRecord& e, int k);  // hp, the floating number, the heroine's stamina
 void markSweepHit(EnemyRecord& e, int k);     // the red flash and the registry
 void startDyingIfSpent(EnemyRecord& e);       // hp below 1: dying, stun 60, damage counter 0

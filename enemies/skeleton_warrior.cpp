@@ -115,6 +115,8 @@ void updateSkeletonWarrior(EnemyRecord& e) {
     while (k < sweepCount && !e.dead && e.hp > 0) {
         if (!sweepReaches(e, k)) {
             ++k;
+        } else if (e.blocking && sweepMeetsAnotherFirst(e, k)) {
+            ++k;  // the blow strikes the nearer enemy first; the shield meets it afterwards
         } else if (e.blocking) {
             warriorParry(e, k);  // the next sweep now sits at k
         } else {

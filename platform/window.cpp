@@ -2,7 +2,22 @@
 
 #include <GL/freeglut.h>
 
-void windowInit(int* argc, char** argv) { glutInit(argc, argv); }
+#include <cstdlib>
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
+void windowInit(int* argc, char** argv) {
+    glutInit(argc, argv);
+#ifdef __SANITIZE_ADDRESS__
+    // At exit freeglut closes the display, and the GL driver is unloaded with
+    // the memory it still holds: the leak checker would then report that
+    // memory with no module to name. Registered after glutInit, this check
+    // runs first, while everything still in use can be seen.
+    std::atexit([] { __lsan_do_leak_check(); });
+#endif
+}
 
 void windowCreate(const char* title, int width, int height, int x, int y) {
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);

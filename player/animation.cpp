@@ -159,6 +159,9 @@ void drawAction(PlayerRecord& p, float s) {
         runSkillFrame(p, s);
         return;
     }
+    // Killed in the air, she lies down where she lands instead of standing
+    // up first.
+    if (p.dead && p.launched != 0 && p.landedFromLaunch != 0) p.launched = 0;
     if (p.launched != 0) {
         if (p.landedFromLaunch != 0) {
             int f = counterFrame(p, 10, 3);
@@ -204,7 +207,7 @@ void drawAction(PlayerRecord& p, float s) {
         drawPlayerFrame(p, s, SHEET_SEARCH, f, false);
         if (f == 7) {
             addThrownHead(static_cast<float>(p.bodyLeft + p.bodyWidth / 2),
-                          static_cast<float>(p.bodyTop + p.bodyHeight / 3), p.facing == 1 ? 4 : -4,
+                          static_cast<float>(p.bodyTop + p.bodyHeight / 3), p.facing == 1 ? 1 : -1,
                           static_cast<int>(playerDamageBase(p)));
             endSearchRequest();
             p.searchStarted = 0;

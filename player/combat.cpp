@@ -225,12 +225,12 @@ void startComboFromInput(PlayerRecord& p) {
     p.comboHit = false;
 }
 
-// One forward step of `distance` pixels, taken only when the leading edge's
-// column is free there.
+// One forward step of `distance` pixels, taken only when the ground it
+// crosses is free (a 64-pixel dash must not jump into a wall).
 static bool stepForward(PlayerRecord& p, float distance) {
-    float edge = p.facing == 1 ? terrainRight(p) + distance : terrainLeft(p) - distance;
-    if (isSolidOnVertical(edge, terrainTop(p), terrainFeet(p))) return false;
-    p.x += p.facing == 1 ? distance : -distance;
+    float dx = p.facing == 1 ? distance : -distance;
+    if (!sweepClear(p, dx)) return false;
+    p.x += dx;
     return true;
 }
 

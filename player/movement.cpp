@@ -11,8 +11,33 @@ float terrainRight(const PlayerRecord& p) { return terrainLeft(p) + p.collisionW
 float terrainTop(const PlayerRecord& p) { return p.y - p.collisionOffsetY; }
 float terrainFeet(const PlayerRecord& p) { return p.y - 2 * p.collisionOffsetY + p.collisionHeight; }
 
+// The heroine never ends a frame inside solid ground, so her probes look at
+// every cell they cross, not at samples 32 pixels apart: a sampled probe can
+// step over a step's corner and let her sink into it.
 static bool rowSolid(const PlayerRecord& p, float y) {
-    return isSolidOnHorizontal(terrainLeft(p), terrainRight(p), y);
+    return isSolidOnHorizontalSpan(terrainLeft(p), terrainRight(p), y);
+}
+
+// The rows the terrain box's bottom (or top) edge passes over when it moves
+// from `from` to `to`, the end row included and the start row not: a fall of
+// 48 pixels cannot pass through a 32-pixel ledge between two frames.
+static bool bandSolid(const PlayerRecord& p, float from, float to) {
+    float step = to > from ? -GRID_CELL : GRID_CELL;
+    for (float y = to; to > from ? y > from : y < from; y += step)
+        if (rowSolid(p, y)) return true;
+    return false;
+}
+
+bool sweepClear(const PlayerRecord& p, float dx) {
+    // the column just past the leading edge after the move, back to the edge
+    float edge = dx > 0 ? terrainRight(p) : terrainLeft(p);
+    float top = terrainTop(p), feet = terrainFeet(p);
+    float step = dx > 0 ? -GRID_CELL : GRID_CELL;
+    for (float x = edge + dx; dx > 0 ? x > edge - GRID_CELL : x < edge + GRID_CELL; x += step) {
+        float column = dx > 0 ? std::fmax(x, edge) : std::fmin(x, edge);
+        if (isSolidOnVerticalSpan(column, top, feet)) return false;
+    }
+    return true;
 }
 
 // Standing feet rest just above a solid row; one gravity step reaches into it.
@@ -28,14 +53,25 @@ static void startJump(PlayerRecord& p, float s) {
 
 bool walkInputCounts(const PlayerRecord& p) { return !playerBusy(p) && !(heldJ || joyJ || heldL || joyL); }
 
+// Turning shifts her 40 pixels the new way, as far as the room there allows:
+// beside a wall the nudge would put her inside it.
+static void turnNudge(PlayerRecord& p, float distance) {
+    if (sweepClear(p, distance)) {
+        p.x += distance;
+        return;
+    }
+    float unit = distance > 0 ? 1.0f : -1.0f;
+    for (int i = 0; i < static_cast<int>(std::fabs(distance)) && sweepClear(p, unit); ++i) p.x += unit;
+}
+
 static void walk(PlayerRecord& p, float s) {
     bool inputCounts = walkInputCounts(p);
     if (inputCounts && (heldA || joyA)) {
-        if (p.facing == 1) p.x -= 10 * s;
+        if (p.facing == 1) turnNudge(p, -10 * s);
         p.facing = 0;
         if (p.vx > -4 * s) p.vx -= 0.5f * s;
     } else if (inputCounts && (heldD || joyD)) {
-        if (p.facing == 0) p.x += 10 * s;
+        if (p.facing == 0) turnNudge(p, 10 * s);
         p.facing = 1;
         if (p.vx < 4 * s) p.vx += 0.5f * s;
     } else if (p.comboState != COMBO_YYX) {
@@ -49,13 +85,13 @@ static void walk(PlayerRecord& p, float s) {
 
 static void moveVertically(PlayerRecord& p) {
     if (p.vy >= 0) {
-        if (!rowSolid(p, terrainFeet(p) + p.vy)) {
+        if (!bandSolid(p, terrainFeet(p), terrainFeet(p) + p.vy)) {
             p.y += p.vy;
             return;
         }
         // Contact: shorten the step a pixel at a time until the feet stop
         // just above the solid row.
-        while (p.vy > 0 && rowSolid(p, terrainFeet(p) + p.vy)) {
+        while (p.vy > 0 && bandSolid(p, terrainFeet(p), terrainFeet(p) + p.vy)) {
             p.vy -= 1;
             if (p.vy < 0) p.vy = 0;
         }
@@ -71,7 +107,7 @@ static void moveVertically(PlayerRecord& p) {
         }
         return;
     }
-    if (!rowSolid(p, terrainTop(p) + p.vy))
+    if (!bandSolid(p, terrainTop(p), terrainTop(p) + p.vy))
         p.y += p.vy;
     else
         p.vy = 0;  // a bumped head starts falling at once
@@ -95,8 +131,7 @@ void movePlayer(PlayerRecord& p, float s) {
     if (!rowSolid(p, terrainFeet(p) + p.vy)) p.vy += 0.75f * s;
     if (p.jumpState == JUMP_TAKEOFF && p.vy == 0.75f * s && rowSolid(p, terrainFeet(p) + p.vy)) p.vy = -10 * s;
     if (p.vy > 12 * s) p.vy = 12 * s;
-    float edge = p.vx > 0 ? terrainRight(p) + p.vx : terrainLeft(p) + p.vx;
-    if (!isSolidOnVertical(edge, terrainTop(p), terrainFeet(p)))
+    if (p.vx != 0 && sweepClear(p, p.vx))
         p.x += p.vx;
     else
         p.vx = 0;

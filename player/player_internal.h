@@ -26,6 +26,9 @@ float terrainRight(const PlayerRecord& p);
 float terrainTop(const PlayerRecord& p);
 float terrainFeet(const PlayerRecord& p);
 bool groundUnderFeet(const PlayerRecord& p, float s);
+// Whether the terrain box can move dx pixels sideways: every cell its leading
+// edge passes over, up to the column just past it, is free.
+bool sweepClear(const PlayerRecord& p, float dx);
 
 bool playerBusy(const PlayerRecord& p);
 bool anySkillRunning(const PlayerRecord& p);

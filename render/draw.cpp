@@ -4,14 +4,18 @@
 #include <SOIL/SOIL.h>
 
 #include <cmath>
+#include <vector>
 
 #include "app/frame.h"
 #include "app/input.h"
 #include "platform/png_check.h"
 #include "platform/system.h"
+#include "render/batch.h"
+#include "render/coverage.h"
 #include "world/camera.h"
 
 void initRenderState() {
+    flushDrawing();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_BLEND);
@@ -19,9 +23,12 @@ void initRenderState() {
     glClearColor(0, 0, 0, 1);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
+    invalidateDrawingState();
 }
 
 void setProjection(int width, int height) {
+    flushDrawing();
+    batchViewport(width, height);
     glViewport(0, 0, width, height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -30,15 +37,21 @@ void setProjection(int width, int height) {
     glLoadIdentity();
 }
 
-void clearFrame() { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); }
+void clearFrame() {
+    flushDrawing();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    batchFrameCleared();
+}
 
 void setWorldTranslation(int left, int top) {
+    batchTranslation(true, left, top);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glTranslatef(static_cast<float>(-left), static_cast<float>(-top), 0);
 }
 
 void resetModelview() {
+    batchTranslation(false, 0, 0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
 }
@@ -49,6 +62,14 @@ int drawRect(float x, float y, float w, float h, float r, float g, float b, floa
     if (mouseWorldX > x && mouseWorldX < x + w && mouseWorldY > y && mouseWorldY < y + h &&
         (mouseClick == 1 || mouseClick == 3))
         clicked = 1;
+    if (drawPath() == DRAW_BATCHED) {
+        batchQuad(x, y, x + w, y + h, z, 0, 0, 0, 0, false, 0, r, g, b, a);
+        if (outline) {
+            float loop[12] = {x, y, z, x, y + h, z, x + w, y + h, z, x + w, y, z};
+            batchLineLoop(loop, 4, outlineR, outlineG, outlineB, outlineA);
+        }
+        return clicked;
+    }
     glColor4f(r, g, b, a);
     glBegin(GL_QUADS);
     glVertex3f(x, y, z);
@@ -69,6 +90,17 @@ int drawRect(float x, float y, float w, float h, float r, float g, float b, floa
 }
 
 void drawCircle(float cx, float cy, float radius) {
+    if (drawPath() == DRAW_BATCHED) {
+        float loop[48];
+        for (int i = 0; i < 16; ++i) {
+            float theta = i * 6.2831852f * 0.0625f;
+            loop[3 * i] = cx + radius * std::cos(theta);
+            loop[3 * i + 1] = cy + radius * std::sin(theta);
+            loop[3 * i + 2] = 50;
+        }
+        batchLineLoop(loop, 16, 0, 0, 0, 1);
+        return;
+    }
     glColor4f(0, 0, 0, 1);
     glBegin(GL_LINE_LOOP);
     for (int i = 0; i < 16; ++i) {
@@ -80,11 +112,17 @@ void drawCircle(float cx, float cy, float radius) {
 
 static void texturedQuad(double x, double y, double w, double h, float s0, float s1, float t0, float t1, bool mirrored,
                          TextureHandle texture, float r, float g, float b, float a, float z) {
+    float left = mirrored ? s1 : s0, right = mirrored ? s0 : s1;
+    if (drawPath() == DRAW_BATCHED) {
+        // the corners as glVertex3d would have rounded them
+        batchQuad(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + w), static_cast<float>(y + h),
+                  z, left, right, t1, t0, true, texture, r, g, b, a);
+        return;
+    }
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glColor4f(r, g, b, a);
-    float left = mirrored ? s1 : s0, right = mirrored ? s0 : s1;
     glBegin(GL_QUADS);
     glTexCoord2f(left, t1);
     glVertex3d(x, y, z);
@@ -160,14 +198,45 @@ void drawSpriteByCounterMirrored(double x, double y, double w, double h, float f
     drawSheetCell(x, y, w, h, first, last, cols, rows, texture, r, g, b, a, z, frameDuration, *counter, true);
 }
 
-void setAddedTint(bool on) { glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, on ? GL_ADD : GL_MODULATE); }
+void setAddedTint(bool on) {
+    if (drawPath() == DRAW_BATCHED) {
+        batchAddedTint(on);
+        return;
+    }
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, on ? GL_ADD : GL_MODULATE);
+}
 
 void getTextureSize(int* width, int* height, TextureHandle texture) {
+    if (drawPath() == DRAW_BATCHED) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        batchBindTexture(texture);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, width);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, height);
+        return;
+    }
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, texture);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, width);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, height);
     glDisable(GL_TEXTURE_2D);
+}
+
+// The batch sets no filter per draw, so the picture gets its filter here,
+// once; and it reads the picture back to learn where it is transparent.
+static void describeTexture(TextureHandle texture) {
+    static std::vector<unsigned char> pixels;
+    flushDrawing();
+    glBindTexture(GL_TEXTURE_2D, texture);
+    batchBindTexture(texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    int w = 0, h = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+    if (w <= 0 || h <= 0) return;
+    pixels.resize(static_cast<size_t>(w) * h * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    learnCoverage(texture, w, h, pixels.data());
 }
 
 bool (*pictureCheck)(const char* path) = pngDecodable;
@@ -176,5 +245,7 @@ TextureHandle loadTexture(const char* path) {
     std::string real = resolvePath(path);
     // a picture the loader could not finish is the missing-picture case
     if (!pictureCheck(real.c_str())) return 0;
-    return SOIL_load_OGL_texture(real.c_str(), SOIL_LOAD_RGBA, SOIL_CREATE_NEW_ID, SOIL_FLAG_INVERT_Y);
+    TextureHandle texture = SOIL_load_OGL_texture(real.c_str(), SOIL_LOAD_RGBA, SOIL_CREATE_NEW_ID, SOIL_FLAG_INVERT_Y);
+    if (texture != 0 && drawPath() == DRAW_BATCHED) describeTexture(texture);
+    return texture;
 }

@@ -82,7 +82,8 @@ void drawMenuButton(float cx, float cy) {
     float p = menuLabelPulse;
     drawTextCentered(static_cast<int>(x + 142), static_cast<int>(y + 24 - 4 * p), 3 + p,
                      pickText("menu", cp1251("меню")), 1, 1, 1, 1);
-    if (over && mouseClick == 1) gameScreen = SCREEN_MENU;
+    // east on the pad backs out as the button does
+    if ((over && mouseClick == 1) || pressedBack) gameScreen = SCREEN_MENU;
 }
 
 void drawTooltip(float cx, float cy, int bag, int k) {

@@ -103,7 +103,7 @@ void runLocationMap() {
         drawImage(x + 12, y + 12, 128, 128, textureOf(previewPicture[p]), 1, 1, 1, 1, 50);
     }
 
-    if (heldEsc) {
+    if (heldEsc || pressedBack) {
         locationMapOpen = false;
         gameScreen = SCREEN_MENU;
         sceneTimer = 0;

@@ -137,7 +137,8 @@ void runQuestWindow() {
             questWindowOpen = false;
         }
     }
-    if (drawButtonLabel(cx + 180, cy + 214, cx + 80, cx + 280, cy + 214, cy + 262, pickText("cancel", cp1251("отмена"))))
+    if (drawButtonLabel(cx + 180, cy + 214, cx + 80, cx + 280, cy + 214, cy + 262, pickText("cancel", cp1251("отмена"))) ||
+        pressedBack)
         questWindowOpen = false;
     drawImage(static_cast<int>(vx + mouseX), static_cast<int>(vy + mouseY), 24, 24,
               textureOf("Res/interface/kursor.png"), 1, 1, 1, 1, 50);

@@ -128,7 +128,7 @@ void runShopWindow() {
               textureOf(overClose ? "Res/interface/shop/close_rewards_screen_active_1.png"
                                   : "Res/interface/shop/close_rewards_screen_1.png"),
               1, 1, 1, 1, 50);
-    if (overClose && mouseClick == 1) shopOpen = false;
+    if ((overClose && mouseClick == 1) || pressedBack) shopOpen = false;
     drawImage(static_cast<int>(vx + mouseX), static_cast<int>(vy + mouseY), 24, 24,
               textureOf("Res/interface/kursor.png"), 1, 1, 1, 1, 50);
 }

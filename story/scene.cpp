@@ -107,7 +107,7 @@ void runStoryScene() {
     fadeInActive = false;
 
     SceneScript scene = sceneScriptOf(locationIndex);
-    if (heldEsc) {
+    if (heldEsc || pressedBack) {
         sceneTimer = scene.endTime;
         // the awakening hands over to the intro dialogue, which Esc would skip too
         if (locationIndex == 1) heldEsc = false;

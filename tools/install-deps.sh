@@ -4,7 +4,7 @@
 set -e
 PACKAGES="build-essential cmake pkg-config python3 freeglut3-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri \
 libsoil-dev libopenal-dev libmpg123-dev libpng-dev libmp3lame-dev libx11-dev \
-libgtest-dev libbenchmark-dev xvfb xauth xdotool clang libclang-rt-14-dev"
+libsdl2-dev libgtest-dev libbenchmark-dev xvfb xauth xdotool clang libclang-rt-14-dev"
 # the install test: the Debian package's dependencies, its validators, the manual page
 PACKAGES="$PACKAGES dpkg-dev file desktop-file-utils appstream man-db x11-utils"
 missing=""

@@ -25,6 +25,12 @@ std::FILE* openGameFile(const char* path) {
 
 bool playerFilesKept() { return keepPlayerFiles; }
 
+bool playerFilesWritable() {
+    if (keepPlayerFiles) return false;
+    platformMakePlayerFolder();  // an installed game's first save makes its folder
+    return true;
+}
+
 std::string readGameLine(std::FILE* f) {
     const size_t LIMIT = 1023;
     // byte by byte up to the line feed: a NUL byte inside a long line must

@@ -10,6 +10,9 @@
 // fresh game saved over a save that is only out of reach would lose it.
 std::FILE* openGameFile(const char* path);
 bool playerFilesKept();
+// False while the player's files are kept as they are; otherwise makes sure
+// their folder exists, for a save about to be written.
+bool playerFilesWritable();
 // One line of at most 1023 characters, without its line end (LF, CR LF or
 // more CRs before the LF), up to a NUL byte if it holds one; a missing line
 // reads as empty. The rest of an over-long line is dropped so that the next

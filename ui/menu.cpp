@@ -16,6 +16,7 @@
 #include "rpg/inventory.h"
 #include "rpg/location_map.h"
 #include "story/scene.h"
+#include "ui/controls.h"
 #include "ui/saves.h"
 #include "ui/settings.h"
 #include "world/map_objects.h"
@@ -29,7 +30,7 @@ namespace {
 
 const int BUTTON_STORY = 1, BUTTON_ARENA = 2, BUTTON_SETTINGS = 3, BUTTON_EXIT = 4;
 const int BUTTON_PARTICLES = 5, BUTTON_BLOOD = 6, BUTTON_LANGUAGE = 7, BUTTON_WINDOW = 8, BUTTON_RESOLUTION = 9,
-          BUTTON_VOLUME = 10, BUTTON_BACK = 11;
+          BUTTON_VOLUME = 10, BUTTON_BACK = 11, BUTTON_CONTROLS = 12;
 
 // Widest a label may be on the 284-pixel button: between the ornaments at
 // its two ends.
@@ -87,10 +88,16 @@ void startStory() {
     wellUsed = false;
 }
 
+// A save that fails keeps the game open once, so that the player sees the
+// notice rather than losing the progress unawares; "exit" again then leaves
+// all the same.
+bool exitSaveFailed;
+
 void saveAndQuit() {
-    saveItems();
-    saveLocations();
-    savePlayerSettings();
+    if (!saveGame() && !exitSaveFailed) {
+        exitSaveFailed = true;
+        return;
+    }
     endProcess(0);
 }
 
@@ -100,6 +107,8 @@ void drawPointer() {
 }
 
 }  // namespace
+
+bool runMenuButton(int k, int id, const char* label, bool settingsPage) { return runButton(k, id, label, settingsPage); }
 
 bool subScreenOpen() { return storyFadeOut || heroPageOpen || locationMapOpen || storySceneOpen; }
 
@@ -210,7 +219,8 @@ void runSettingsPage() {
         fullscreenEnabled = !fullscreenEnabled;
     if (runButton(4, BUTTON_RESOLUTION, resolutionLabel().c_str(), true)) nextResolution();
     if (runButton(5, BUTTON_VOLUME, volumeLabel().c_str(), true)) nextVolume();
-    if (runButton(6, BUTTON_BACK, pickText("back", cp1251("назад")), true)) leaveSettingsPage();
+    if (runButton(6, BUTTON_BACK, pickText("back", cp1251("назад")), true) || pressedBack) leaveSettingsPage();
+    if (runButton(7, BUTTON_CONTROLS, pickText("controls", cp1251("управление")), true)) openControlsPage();
 }
 
 void runStoryFade() {
@@ -225,7 +235,7 @@ void runStoryFade() {
 
 void runHeroPage() {
     float w = screenWidth, h = screenHeight;
-    if (heldEsc) {
+    if (heldEsc || pressedBack) {
         storyFadeOut = heroPageOpen = locationMapOpen = storySceneOpen = false;
         sceneTimer = 0;
     }
@@ -243,6 +253,7 @@ void runHeroPage() {
         drawImage(48, 48, 328, 380, textureOf("Res/animation/tutorial_eng.png"), 1, 1, 1, 1, 50);
     else
         drawImage(48, 48, 328, 358, textureOf("Res/animation/tutorial_rus.png"), 1, 1, 1, 1, 50);
+    drawControlsCards();
 
     int x = static_cast<int>(0.5f * w - 64), y = static_cast<int>(h - 192);
     drawImage(x, y, 128, 128, textureOf("Res/menu/herolist/CharacterList_4.png"), 1, 1, 1, 1, 50);
@@ -259,7 +270,9 @@ void runHeroPage() {
 
 void runMenuScreen() {
     drawMenuBackground();
-    if (settingsOpen)
+    if (settingsOpen && controlsPageOpen)
+        runControlsPage();
+    else if (settingsOpen)
         runSettingsPage();
     else
         runMainPage();

@@ -3,10 +3,11 @@
 #pragma once
 #include <string>
 
-// Button ids: 1..4 the main page, 5..11 the settings page.
-const int MENU_BUTTON_IDS = 12;  // index 0 unused
+// Button ids: 1..4 the main page, 5..12 the settings page, 13..14 the
+// controls page.
+const int MENU_BUTTON_IDS = 15;  // index 0 unused
 const int MENU_MAIN_BUTTONS = 4;
-const int MENU_SETTINGS_BUTTONS = 7;
+const int MENU_SETTINGS_BUTTONS = 8;
 
 // The id of the last button the pointer was over; leaving the buttons keeps it.
 extern int hoveredButton;
@@ -22,6 +23,10 @@ bool subScreenOpen();
 // Button k of a page (0 from the top) is under the pointer. The settings
 // page's buttons reach past the window's right edge.
 bool pointerOverButton(int k, bool settingsPage);
+
+// Draws button k of a page (0 from the top) with its label and runs its
+// hover and pulse; true when it is clicked.
+bool runMenuButton(int k, int id, const char* label, bool settingsPage);
 
 // Settings page actions.
 void nextResolution();

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
 
 #include "app/subsystems.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/system.h"
 #include "player/player.h"
@@ -16,6 +16,7 @@
 #include "rpg/rewards.h"
 #include "rpg/shop.h"
 #include "ui/line_file.h"
+#include "ui/save_notice.h"
 
 const char* playerSettingsSavePath = "res/save_setting_for_player.vmrs";
 const char* locationsSavePath = "res/save_loc.vmrs";
@@ -23,38 +24,117 @@ const char* itemsSavePath = "res/save_item.vmrs";
 
 namespace {
 
+// The bags the item file keeps, in its order.
+const int SAVED_BAGS[4] = {BAG_CONSUMABLES, BAG_ARMOR, BAG_WEAPONS, BAG_RINGS};
+
 // ---- writing ---------------------------------------------------------------
 
-// A save file being written: everything goes to "<path>.tmp", which replaces
-// the old file only once it has been written, flushed and closed without an
-// error. A crash or a full disk leaves the previous save as it was.
-struct SaveWriter {
-    std::FILE* f;
-    std::string path, temporary;
+// Each file is made whole in memory first, so that it reaches the disk in a
+// few write calls and nothing half-formatted is ever left in a stream.
+void writeInt(std::string& out, long long v) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%lld\n", v);
+    out += buffer;
+}
+void writeText(std::string& out, const std::string& s) {
+    out += s;
+    out += '\n';
+}
+
+std::string playerSettingsText() {
+    std::string out;
+    writeInt(out, equippedWeapon);
+    writeInt(out, equippedArmor);
+    writeInt(out, equippedRing);
+    writeInt(out, equippedRing2);
+    writeInt(out, player.level);
+    writeText(out, experienceText(playerExperience));
+    writeInt(out, gold);
+    writeInt(out, activeQuest);
+    writeInt(out, questOffered);
+    writeInt(out, questProgress);
+    return out;
+}
+
+std::string locationsText() {
+    std::string out;
+    for (int p = 1; p <= MAP_POINT_COUNT; ++p) writeInt(out, mapPointAvailable[p] ? 1 : 0);
+    return out;
+}
+
+std::string itemsText() {
+    std::string out;
+    for (int bag : SAVED_BAGS) {
+        int n = bagCount[bag];
+        writeInt(out, n);
+        for (int k = 0; k < n; ++k) {
+            writeText(out, bagName[bag][k]);
+            writeInt(out, bagHp[bag][k]);
+            writeInt(out, bagSt[bag][k]);
+            writeInt(out, bagMp[bag][k]);
+            writeInt(out, bagAt[bag][k]);
+            writeInt(out, bagArmor[bag][k]);
+            writeInt(out, bagHpReg[bag][k]);
+            writeInt(out, bagStReg[bag][k]);
+            writeInt(out, bagMpReg[bag][k]);
+            writeInt(out, bagSpare[bag][k]);
+            writeInt(out, bagKind[bag][k]);
+            writeInt(out, bagLevel[bag][k]);
+            writeText(out, bagTag[bag][k]);
+            writeInt(out, bagTexture[bag][k]);
+            writeInt(out, bagRarity[bag][k]);
+        }
+    }
+    return out;
+}
+
+// The three files of the save in the order they have always been written.
+struct SaveFile {
+    const char* const* path;
+    std::string (*text)();
+};
+const SaveFile SAVE_SET[3] = {
+    {&itemsSavePath, itemsText}, {&locationsSavePath, locationsText}, {&playerSettingsSavePath, playerSettingsText}};
+
+struct SetPaths {
+    std::string file[3], temporary[3], marker;
 };
 
-bool beginSave(SaveWriter& w, const char* path) {
-    if (playerFilesKept()) return false;
-    platformMakePlayerFolder();  // an installed game's first save makes its folder
-    w.path = resolvePath(path);
-    w.temporary = w.path + ".tmp";
-    w.f = std::fopen(w.temporary.c_str(), "w");
-    return w.f != nullptr;
+// The marker lives beside the item file; the three files share its folder.
+SetPaths setPaths() {
+    SetPaths p;
+    for (int k = 0; k < 3; ++k) {
+        p.file[k] = resolvePath(*SAVE_SET[k].path);
+        p.temporary[k] = p.file[k] + ".tmp";
+    }
+    size_t slash = p.file[0].rfind('/');
+    p.marker = (slash == std::string::npos ? std::string() : p.file[0].substr(0, slash + 1)) + "save.commit";
+    return p;
 }
 
-bool finishSave(SaveWriter& w) {
-    bool ok = std::fflush(w.f) == 0 && !std::ferror(w.f);
-    if (ok) ok = fsync(fileno(w.f)) == 0;
-    ok = std::fclose(w.f) == 0 && ok;
-    if (ok) ok = std::rename(w.temporary.c_str(), w.path.c_str()) == 0;
-    if (!ok) std::remove(w.temporary.c_str());
-    return ok;
-}
-
-void writeInt(std::FILE* f, long long v) { std::fprintf(f, "%lld\n", v); }
-void writeText(std::FILE* f, const std::string& s) {
-    std::fwrite(s.data(), 1, s.size(), f);
-    std::fputc('\n', f);
+// The new set is written completely beside the old one and synced; then the
+// marker is made, and from that moment the set counts as saved: the
+// temporaries are renamed over the old files and the marker removed. A save
+// stopped before the marker leaves the old set, one stopped after it is
+// finished at the next start (settleSaveSet).
+bool writeSaveSet() {
+    if (!playerFilesWritable() || !settleSaveSet()) return false;
+    SetPaths p = setPaths();
+    bool written = true;
+    for (int k = 0; k < 3 && written; ++k) written = writeFileDurably(p.temporary[k].c_str(), SAVE_SET[k].text());
+    written = written && syncFolderOf(p.marker.c_str()) && writeFileDurably(p.marker.c_str(), "");
+    if (!written) {
+        // the temporaries may only go while no marker vouches for them
+        if (removeFile(p.marker.c_str()))
+            for (const std::string& t : p.temporary) removeFile(t.c_str());
+        return false;
+    }
+    bool placed = syncFolderOf(p.marker.c_str());
+    for (int k = 0; k < 3 && placed; ++k) placed = renameFile(p.temporary[k].c_str(), p.file[k].c_str());
+    placed = placed && syncFolderOf(p.marker.c_str());
+    // a marker left with no temporaries is removed by the next settling
+    if (placed) removeFile(p.marker.c_str());
+    return placed;
 }
 
 // ---- reading ---------------------------------------------------------------
@@ -69,9 +149,6 @@ int readIntIn(std::FILE* f, int lowest, int highest, int fallback) {
 
 int readEquipment(std::FILE* f) { return readIntIn(f, -1, BAG_CAPACITY - 1, -1); }
 int readItemStat(std::FILE* f) { return readIntIn(f, -SAVED_ITEM_STAT_LIMIT, SAVED_ITEM_STAT_LIMIT, 0); }
-
-// The bags the item file keeps, in its order.
-const int SAVED_BAGS[4] = {BAG_CONSUMABLES, BAG_ARMOR, BAG_WEAPONS, BAG_RINGS};
 
 }  // namespace
 
@@ -92,61 +169,26 @@ std::string experienceText(float experience) {
     return buffer;
 }
 
-bool savePlayerSettings() {
-    SaveWriter w;
-    if (!beginSave(w, playerSettingsSavePath)) return false;
-    writeInt(w.f, equippedWeapon);
-    writeInt(w.f, equippedArmor);
-    writeInt(w.f, equippedRing);
-    writeInt(w.f, equippedRing2);
-    writeInt(w.f, player.level);
-    writeText(w.f, experienceText(playerExperience));
-    writeInt(w.f, gold);
-    writeInt(w.f, activeQuest);
-    writeInt(w.f, questOffered);
-    writeInt(w.f, questProgress);
-    return finishSave(w);
-}
-
-bool saveLocations() {
-    SaveWriter w;
-    if (!beginSave(w, locationsSavePath)) return false;
-    for (int p = 1; p <= MAP_POINT_COUNT; ++p) writeInt(w.f, mapPointAvailable[p] ? 1 : 0);
-    return finishSave(w);
-}
-
-bool saveItems() {
-    SaveWriter w;
-    if (!beginSave(w, itemsSavePath)) return false;
-    for (int bag : SAVED_BAGS) {
-        int n = bagCount[bag];
-        writeInt(w.f, n);
-        for (int k = 0; k < n; ++k) {
-            writeText(w.f, bagName[bag][k]);
-            writeInt(w.f, bagHp[bag][k]);
-            writeInt(w.f, bagSt[bag][k]);
-            writeInt(w.f, bagMp[bag][k]);
-            writeInt(w.f, bagAt[bag][k]);
-            writeInt(w.f, bagArmor[bag][k]);
-            writeInt(w.f, bagHpReg[bag][k]);
-            writeInt(w.f, bagStReg[bag][k]);
-            writeInt(w.f, bagMpReg[bag][k]);
-            writeInt(w.f, bagSpare[bag][k]);
-            writeInt(w.f, bagKind[bag][k]);
-            writeInt(w.f, bagLevel[bag][k]);
-            writeText(w.f, bagTag[bag][k]);
-            writeInt(w.f, bagTexture[bag][k]);
-            writeInt(w.f, bagRarity[bag][k]);
-        }
-    }
-    return finishSave(w);
-}
+bool savePlayerSettings() { return playerFilesWritable() && replaceFileDurably(resolvePath(playerSettingsSavePath).c_str(), playerSettingsText()); }
+bool saveLocations() { return playerFilesWritable() && replaceFileDurably(resolvePath(locationsSavePath).c_str(), locationsText()); }
+bool saveItems() { return playerFilesWritable() && replaceFileDurably(resolvePath(itemsSavePath).c_str(), itemsText()); }
 
 bool saveGame() {
-    bool items = saveItems();
-    bool locations = saveLocations();
-    bool settings = savePlayerSettings();
-    return items && locations && settings;
+    bool ok = writeSaveSet();
+    if (!ok) noteSaveFailed();
+    return ok;
+}
+
+bool settleSaveSet() {
+    SetPaths p = setPaths();
+    bool committed = platformFileExists(p.marker.c_str());
+    bool ok = true;
+    for (int k = 0; k < 3 && ok; ++k) {
+        if (!platformFileExists(p.temporary[k].c_str())) continue;
+        ok = committed ? renameFile(p.temporary[k].c_str(), p.file[k].c_str()) : removeFile(p.temporary[k].c_str());
+    }
+    if (committed && ok) ok = syncFolderOf(p.marker.c_str()) && removeFile(p.marker.c_str());
+    return ok;
 }
 
 void loadPlayerSettings() {

@@ -8,14 +8,20 @@ extern const char* playerSettingsSavePath;  // "res/save_setting_for_player.vmrs
 extern const char* locationsSavePath;       // "res/save_loc.vmrs"
 extern const char* itemsSavePath;           // "res/save_item.vmrs"
 
-// Each writes its whole file to a temporary file beside it and then renames
-// it over the old one, so a failed write leaves the previous save intact.
+// Each replaces its one file as a whole (temporary file, synced, renamed
+// over the old one), so a failed write leaves the previous file intact.
 // False when the file could not be written.
 bool savePlayerSettings();
 bool saveLocations();
 bool saveItems();
-// All three, in their order; false when any of them failed.
+// All three as one set: after a crash at any point the next start sees the
+// three old files or the three new ones, never a mix. False (and the player
+// is told on screen) when the new set could not be put in place.
 bool saveGame();
+// Finishes a set that was saved up to its commit marker, or drops the
+// temporaries of one that was not; called at start-up before the files are
+// read, and by saveGame before it writes. False when that could not be done.
+bool settleSaveSet();
 
 // loadPlayerSettings, loadLocations and loadItems are declared in
 // app/subsystems.h. A missing file leaves the state it holds untouched.

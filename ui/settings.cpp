@@ -2,11 +2,14 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <locale>
+#include <sstream>
 
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/system.h"
 #include "ui/line_file.h"
+#include "ui/save_notice.h"
 
 std::string language = "english";
 bool bloodEnabled = true;
@@ -16,6 +19,8 @@ int resolutionIndex = 0;
 float volume = 0.5f;
 
 const char* settingsPath = "res/settings.vhs";
+const char* bindingsPath = "res/controls.vhs";
+const char* padMappingsPath = "res/gamecontrollerdb.txt";
 
 bool isEnglish() { return language == "english"; }
 
@@ -42,15 +47,21 @@ void loadSettings() {
     volume = static_cast<float>(percent / 100.0);
 }
 
-void saveSettings() {
-    if (playerFilesKept()) return;
-    platformMakePlayerFolder();
-    std::ofstream out(resolvePath(settingsPath));
-    if (!out) return;
+bool saveSettings() {
+    if (!playerFilesWritable()) {
+        noteSaveFailed();
+        return false;
+    }
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
     out << language << '\n'
         << (bloodEnabled ? 1 : 0) << '\n'
         << (particlesEnabled ? 1 : 0) << '\n'
         << (fullscreenEnabled ? 1 : 0) << '\n'
         << resolutionIndex << '\n'
         << volume * 100 << '\n';
+    // never rewritten in place: a crash or a full disk keeps the old file
+    if (replaceFileDurably(resolvePath(settingsPath).c_str(), out.str())) return true;
+    noteSaveFailed();
+    return false;
 }

@@ -10,10 +10,13 @@ extern int resolutionIndex;  // row of the resolution table, 0..7
 extern float volume;         // 0..1
 
 extern const char* settingsPath;
+extern const char* bindingsPath;     // the keys of the controls page
+extern const char* padMappingsPath;  // extra SDL pad mappings, one per line
 
 bool isEnglish();
 // Picks the text of the interface language.
 const char* pickText(const char* english, const char* russian);
 
 void loadSettings();
-void saveSettings();
+// False (and the player is told on screen) when the file could not be written.
+bool saveSettings();

@@ -1,13 +1,19 @@
 // The menus' part of the state snapshot (the settings themselves are
 // written with the shell's part).
 #include "app/snapshot.h"
+#include "app/bindings.h"
 #include "app/subsystems.h"
 #include "rpg/location_map.h"
+#include "ui/controls.h"
 #include "ui/exit_overlay.h"
 #include "ui/menu.h"
+#include "ui/save_notice.h"
 
 void dumpUiState(JsonWriter& j) {
     jsonInt(j, "hoveredButton", hoveredButton);
     jsonInt(j, "escHoldFrames", escHoldFrames);
+    jsonInt(j, "saveNoticeFrames", saveNoticeFrames);
+    jsonBool(j, "controlsPageOpen", controlsPageOpen);
+    jsonText(j, "controlsWaitingAction", controlsWaitingAction >= 0 ? actionId(controlsWaitingAction) : "");
     jsonBoolArray(j, "mapPointHover", mapPointHover, MAP_POINT_COUNT);
 }

@@ -79,3 +79,16 @@ bool isSolidOnHorizontal(float xFrom, float xTo, float y) {
     }
     return false;
 }
+
+// The last point of a segment that ends before `end`.
+static double lastPointBefore(float end) { return std::nextafter(static_cast<double>(end), -HUGE_VAL); }
+
+bool isSolidOnVerticalSpan(float x, float yFrom, float yTo) {
+    if (!(yFrom < yTo)) return false;
+    return isSolidOnVertical(x, yFrom, yTo) || solidCell(x, lastPointBefore(yTo));
+}
+
+bool isSolidOnHorizontalSpan(float xFrom, float xTo, float y) {
+    if (!(xFrom < xTo)) return false;
+    return isSolidOnHorizontal(xFrom, xTo, y) || solidCell(lastPointBefore(xTo), y);
+}

@@ -1,6 +1,6 @@
 // The collision grid: solid ground and walls rasterised into 32 × 32-pixel
 // cells when a level's objects are instantiated. Movement code never tests
-// rectangles; it asks these three questions of the grid.
+// rectangles; it asks the grid whether a point or a segment is solid.
 #pragma once
 
 const int GRID_COLUMNS = 1000;  // world x 0 .. 31999
@@ -24,3 +24,10 @@ bool isSolidAt(float x, float y);
 bool isSolidOnVertical(float x, float yFrom, float yTo);
 // Samples xFrom, xFrom + 32, ... while below xTo; the end is never tested.
 bool isSolidOnHorizontal(float xFrom, float xTo, float y);
+
+// Every cell the segment from its start up to (not including) its end
+// touches. The sampled queries above can step over the last cell of a
+// segment whose length is not a multiple of 32; a body that must never end
+// up inside the ground asks these.
+bool isSolidOnVerticalSpan(float x, float yFrom, float yTo);
+bool isSolidOnHorizontalSpan(float xFrom, float xTo, float y);

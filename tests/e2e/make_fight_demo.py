@@ -1,13 +1,19 @@
 #!/usr/bin/env python3
 """Writes a fight demo: the heroine fights her way through a location.
 
-    python3 tests/e2e/make_fight_demo.py LOCATION OUT.demo [--seed 5] [--limit 9000]
+    python3 tests/e2e/make_fight_demo.py LOCATION OUT.demo [--seed 5] [--limit 9000] [--level N]
+    python3 tests/e2e/make_fight_demo.py 7 OUT.demo --wall-death
+
+--level gives her the level she comes to a later location with (a save
+file in the run's own folder; nothing equipped). --wall-death writes the
+demo of her death beside location 7's end wall instead of a fight.
 
 Two players are written here. Locations 1 and 2 were played by the simple
 one, the way a first-time player plays: walk right; when an enemy comes
 within reach, turn to it and strike; jump when a bank or a ledge stops her;
 finish at the flag once nobody is left standing. Location 3, with its
-shielded warriors, was played by the careful one, which decides every frame:
+shielded warriors, and the castle locations 4 to 6 were played by the
+careful one, which decides every frame:
 it raises the guard when a blow or an arrow is about to land, strikes what is
 open (an enemy in its cooldown or stunned, a warrior while it walks in),
 beats on a raised shield (a parried blow still costs the warrior half),
@@ -289,6 +295,15 @@ class Careful:
             if len(ahead) >= 2:
                 return Segment("beam").hold({"o"}).hold(set(), 1)
         if not target:
+            # someone left behind (knocked into a hollow, or passed on a
+            # ledge) is gone back for once she has nothing ahead
+            ahead = [e for k, e in near if enemy_center(e) > px]
+            if near and (s["nearEndFlag"] or not ahead):
+                straggler = near[0][1]
+                if abs(enemy_center(straggler) - px) < 120:
+                    # above or below her: a blow reaches it all the same
+                    return press("j")
+                return self.walk_or_jump(p, "d" if enemy_center(straggler) > px else "a")
             return self.walk_or_jump(p, "d")
         kind, e = target
         dx = enemy_center(e) - px
@@ -315,6 +330,10 @@ class Careful:
     def warrior(self, p, e, dx, toward):
         adx = abs(dx)
         coming = e["vx"] * dx < 0 and abs(e["vx"]) >= 1
+        feet = p["bodyTop"] + p["bodyHeight"]
+        if e["boxY"] + e["boxH"] - feet > 40 and adx < 420:
+            # he waits below the step she stands on: she goes down to him
+            return self.walk_or_jump(p, toward)
         if e["stunTimer"] > 0:
             return press("j") if adx < 300 else self.walk_or_jump(p, toward)
         if e["attackState"] and e["cooldown"] == 0:
@@ -347,6 +366,32 @@ class Careful:
         return walk(direction, 1)
 
 
+class WallDeath:
+    """Walks to the end wall, turns back and forth against it, and once dead
+    leaves the keys alone for as long as the test watches her lie there."""
+
+    STILL = 700
+
+    def __init__(self):
+        self.last_x = None
+        self.at_wall = False
+        self.dead_since = None
+        self.turns = 0
+
+    def next_segment(self, s):
+        p = s["player"]
+        if p["dead"]:
+            if self.dead_since is None:
+                self.dead_since = s["frame"]
+            return wait(10) if s["frame"] - self.dead_since < self.STILL else None
+        if not self.at_wall:
+            self.at_wall = self.last_x is not None and abs(p["x"] - self.last_x) < 1 and p["facing"] == 1
+            self.last_x = p["x"]
+            return walk("d", 1)
+        self.turns += 1
+        return Segment("turn").hold({"a" if self.turns % 2 else "d"}).hold(set(), 3)
+
+
 class Demo:
     """The demo file being written: key transitions by frame."""
 
@@ -376,13 +421,24 @@ class Demo:
         return "# velmora fight demo (tests/e2e/make_fight_demo.py)\n" + "\n".join(self.lines) + "\n"
 
 
+def write_arrival_save(res, level):
+    """The heroine as she comes to a later location: her level, nothing
+    equipped (what the chests and scrolls give her is left to chance)."""
+    with open(os.path.join(res, "save_setting_for_player.vmrs"), "w") as f:
+        f.write("-1\n-1\n-1\n-1\n%d\n0\n0\n-1\n0\n0\n" % level)
+
+
 class SteerDriver:
     """Runs the game with --steer and returns the snapshot after each decision."""
 
-    def __init__(self, location, seed, game_dir):
+    def __init__(self, location, seed, game_dir, level=1, prepare=None):
         from gamerun import GameDir, Xserver
         self.x = Xserver()
         self.dir = GameDir()
+        if level > 1:
+            write_arrival_save(self.dir.file("res"), level)
+        if prepare:
+            prepare(self.dir, os.path.join(game_dir, "res"))
         env = dict(os.environ, DISPLAY=self.x.display, ALSOFT_DRIVERS="null")
         self.game = subprocess.Popen([os.path.join(game_dir, "velmora"), "--seed", str(seed), "--location",
                                       str(location), "--timedemo", "--steer"], cwd=self.dir.path, env=env,
@@ -435,13 +491,21 @@ def main():
     ap.add_argument("out")
     ap.add_argument("--seed", type=int, default=5)
     ap.add_argument("--limit", type=int, default=9000)
+    ap.add_argument("--level", type=int, default=1, help="the level she arrives with")
     ap.add_argument("--game-dir", default=os.environ.get("VELMORA_GAME_DIR", os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "../../build/game")))
+    ap.add_argument("--wall-death", action="store_true",
+                    help="location 7 from the arena's far end: she dies beside the end wall and lies there")
     args = ap.parse_args()
     os.environ["VELMORA_GAME_DIR"] = args.game_dir
-    driver = SteerDriver(args.location, args.seed, args.game_dir)
+    if args.wall_death:
+        driver = SteerDriver(7, args.seed, args.game_dir, prepare=setup_wall_death)
+        strategy = WallDeath()
+    else:
+        driver = SteerDriver(args.location, args.seed, args.game_dir, args.level)
+        strategy = Strategy() if args.location < 3 else Careful()
     try:
-        demo, state = generate(driver, Strategy() if args.location < 3 else Careful(), args.limit)
+        demo, state = generate(driver, strategy, args.limit)
     finally:
         driver.close()
     with open(args.out, "w") as f:
@@ -450,9 +514,6 @@ def main():
     print("frames %d, health %.1f, enemies left %d, at the flag %s" % (demo.frame, p["hp"], len(alive_enemies(state)),
                                                                       state["nearEndFlag"]))
 
-
-if __name__ == "__main__":
-    main()
 
 
 # ---- the end of the story: a test copy of location 7 ----------------------
@@ -519,3 +580,33 @@ def setup_ending(game_dir, game_res):
         else:
             os.symlink(source, os.path.join(maps, name))
     write_ending_saves(game_dir.file("res"))
+
+
+# ---- the death beside location 7's end wall --------------------------------
+
+WALL_DEATH_START = 1824  # map units: the arena's far end, short of the flag and the wall
+
+
+def setup_wall_death(game_dir, game_res):
+    """Gives a GameDir a copy of location 7 whose start lies at the arena's
+    far end, so the boss comes to her with the end wall at her back."""
+    maps = game_dir.file("res/map")
+    os.unlink(maps)
+    os.mkdir(maps)
+    for name in os.listdir(os.path.join(game_res, "map")):
+        source = os.path.join(game_res, "map", name)
+        if name != "location_7.vmp":
+            os.symlink(source, os.path.join(maps, name))
+            continue
+        with open(source, encoding="latin-1", newline="") as f:
+            lines = f.read().split("\n")
+        for i in range(int(lines[0])):
+            record = lines[1 + RECORD_LINES * i:1 + RECORD_LINES * (i + 1)]
+            if record[1].rstrip("\r") == "m_spawn.png":
+                lines[1 + RECORD_LINES * i + 3] = str(WALL_DEATH_START)
+        with open(os.path.join(maps, name), "w", encoding="latin-1", newline="") as f:
+            f.write("\n".join(lines))
+
+
+if __name__ == "__main__":
+    main()

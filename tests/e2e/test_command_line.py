@@ -61,6 +61,7 @@ class RefusedBeforeAnyWindow(unittest.TestCase):
             (["--frames", "10", "--dump", "20:state.json"], "frame 20"),
             (["--dump", "20:state.json", "--frames", "10"], "frame 20"),
             (["--music-seek", "5:soon"], "--music-seek"),
+            (["--timedemo-after", "-1"], "--timedemo-after"),
             (["--fullscreen"], "'--fullscreen'"),
             (["stray"], "'stray'"),
         ]

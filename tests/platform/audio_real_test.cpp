@@ -299,7 +299,11 @@ TEST_F(RealAudio, RepeatingStreamLoopsSeamlesslyUntilRepeatIsTurnedOff) {
     EXPECT_TRUE(audioIsPlaying(s));
     int wrapped = audioGetPosition(s);
     long wrappedMark = mixMark();
-    EXPECT_NEAR(wrapped, RATE * 0.3, RATE * 0.1);
+    // on a busy machine the sleep runs long: judge by what the device has
+    // mixed since the start, not by the clock
+    long played = RATE * 6 / 10 + (wrappedMark - start);
+    ASSERT_GT(played, audioGetLength(s)) << "the end was not reached";
+    EXPECT_NEAR(wrapped, played % audioGetLength(s), RATE * 0.1);
 
     // Close to the end the start of the next round is already on its way;
     // without repeat the stream must still end at the end.

@@ -18,8 +18,26 @@ struct RecordedPrimitive {
     std::vector<RecordedVertex> vertices;
 };
 
+// The game's quads may still be gathered in its batch; every look at the
+// record sends them first, so a test sees everything drawn so far.
+void settleDrawing();
+struct PrimitiveLog {
+    std::vector<RecordedPrimitive> items;
+    size_t size() const { return (settleDrawing(), items.size()); }
+    bool empty() const { return size() == 0; }
+    const RecordedPrimitive& operator[](size_t i) const { return (settleDrawing(), items[i]); }
+    const RecordedPrimitive& back() const { return (settleDrawing(), items.back()); }
+    std::vector<RecordedPrimitive>::const_iterator begin() const { return (settleDrawing(), items.begin()); }
+    std::vector<RecordedPrimitive>::const_iterator end() const { return items.end(); }
+    std::vector<RecordedPrimitive>::const_reverse_iterator rbegin() const { return (settleDrawing(), items.rbegin()); }
+    std::vector<RecordedPrimitive>::const_reverse_iterator rend() const { return items.rend(); }
+    // for a test that edits what was recorded
+    operator std::vector<RecordedPrimitive>&() { return (settleDrawing(), items); }
+};
+
 struct GlRecord {
-    std::vector<RecordedPrimitive> primitives;
+    PrimitiveLog primitives;
+    int drawCalls = 0;  // glBegin/glEnd pairs and glDrawArrays calls
     std::vector<std::string> loadedTextures;  // paths given to SOIL
     int swaps = 0;
     int fullScreenCalls = 0;

@@ -7,6 +7,7 @@
 #include <GL/glu.h>
 
 #include "gl_record.h"
+#include "render/batch.h"
 
 GlRecord glRecord;
 bool glRecordDrawing = true;
@@ -17,16 +18,27 @@ unsigned bound;
 float colour[4] = {1, 1, 1, 1};
 float texS, texT;
 bool inPrimitive;
+bool colourWrites = true;
+struct ClientArray {
+    const unsigned char* data;
+    int stride;
+};
+ClientArray vertexArray, texCoordArray, colourArray;
 bool addedTint;  // GL_TEXTURE_ENV_MODE is GL_ADD
 RecordedPrimitive current;
 int textureW = 64, textureH = 64;
 int desktopW = 1920, desktopH = 1080;
 }  // namespace
 
+void settleDrawing() { flushDrawing(); }
+
 void resetGlRecord() {
+    flushDrawing();
     glRecord = GlRecord();
     texturing = false;
     bound = 0;
+    colourWrites = true;
+    invalidateDrawingState();
     addedTint = false;
 }
 
@@ -75,9 +87,50 @@ void glBegin(GLenum mode) {
     current.b = colour[2];
     current.a = colour[3];
 }
-void glEnd() {
+static void endPrimitive() {
     inPrimitive = false;
-    if (glRecordDrawing) glRecord.primitives.push_back(current);
+    // depth-only drawing shows nothing
+    if (colourWrites && glRecordDrawing) glRecord.primitives.items.push_back(current);
+}
+void glEnd() {
+    glRecord.drawCalls++;
+    endPrimitive();
+}
+void glColorMask(GLboolean r, GLboolean, GLboolean, GLboolean) { colourWrites = r; }
+void glEnableClientState(GLenum) {}
+void glDisableClientState(GLenum) {}
+void glVertexPointer(GLint, GLenum, GLsizei stride, const void* p) {
+    vertexArray = {static_cast<const unsigned char*>(p), stride};
+}
+void glTexCoordPointer(GLint, GLenum, GLsizei stride, const void* p) {
+    texCoordArray = {static_cast<const unsigned char*>(p), stride};
+}
+void glColorPointer(GLint, GLenum, GLsizei stride, const void* p) {
+    colourArray = {static_cast<const unsigned char*>(p), stride};
+}
+// Vertex arrays of three floats, two texture floats and four colour floats,
+// as the game's batch sends them; each quad is recorded as if drawn alone.
+void glDrawArrays(GLenum mode, GLint first, GLsizei count) {
+    glRecord.drawCalls++;
+    if (!colourWrites) return;
+    int per = mode == GL_QUADS ? 4 : count;
+    for (int start = first; start + per <= first + count; start += per) {
+        const float* c = reinterpret_cast<const float*>(colourArray.data + start * colourArray.stride);
+        glColor4f(c[0], c[1], c[2], c[3]);
+        glBegin(mode);
+        for (int i = start; i < start + per; ++i) {
+            const float* t = reinterpret_cast<const float*>(texCoordArray.data + i * texCoordArray.stride);
+            const float* v = reinterpret_cast<const float*>(vertexArray.data + i * vertexArray.stride);
+            glTexCoord2f(t[0], t[1]);
+            vertex(v[0], v[1], v[2]);
+        }
+        endPrimitive();
+    }
+}
+void glGetTexImage(GLenum, GLint, GLenum, GLenum, void* pixels) {
+    // every stand-in picture is opaque white
+    unsigned char* p = static_cast<unsigned char*>(pixels);
+    for (long i = 0; i < static_cast<long>(textureW) * textureH * 4; ++i) p[i] = 255;
 }
 void glTexCoord2f(GLfloat s, GLfloat t) {
     texS = s;

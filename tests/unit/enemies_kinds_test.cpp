@@ -1,5 +1,6 @@
 // The five kinds: swings and their timings, the head, the shield, the
 // archer's push-back, the dissenter's choice and the boss's teleport.
+#include <algorithm>
 #include <set>
 
 #include "enemies_fixture.h"
@@ -143,6 +144,72 @@ TEST_F(EnemyKindTest, WarriorParryHalvesTheBlowAndStopsItReachingTheEnemyBehind)
     EXPECT_EQ(liveParticleCount(hitParticles), 0);
     updateSkeleton(behind);
     EXPECT_EQ(behind.hp, 40);
+}
+
+// A skeleton at 11 hit points stands before a shielded warrior, and she beats
+// on the skeleton with light blows (each sweeps out 6 × 48 pixels from her
+// centre). Whichever of the two the depth order updates first, every blow
+// strikes the skeleton; the shield only parries what comes on to it.
+TEST_F(EnemyKindTest, AShieldParriesOnlyBlowsThatReachItBeforeAnyoneNearer) {
+    struct Case {
+        const char* what;
+        bool facingRight;
+        bool warriorFirst;  // the depth order updates the warrior first
+    } cases[] = {{"she faces left, the warrior is updated first", false, true},
+                 {"she faces left, the skeleton is updated first", false, false},
+                 {"she faces right, the warrior is updated first", true, true},
+                 {"she faces right, the skeleton is updated first", true, false}};
+    for (const Case& c : cases) {
+        SetUp();
+        int side = c.facingRight ? 1 : -1;
+        int heroine = 3400;
+        placeHeroineAt(heroine);
+        player.facing = c.facingRight ? 1 : 0;
+        // both within a swing's reach, so neither walks: the warrior stands shielded
+        EnemyRecord& w = place(ENEMY_WARRIOR, heroine + side * 180, 40);
+        EnemyRecord& s = place(ENEMY_SKELETON, heroine + side * 100, 11);
+        w.cooldown = s.cooldown = 2000;  // neither swings back
+        auto frame = [&]() {
+            if (c.warriorFirst) updateSkeletonWarrior(w);
+            updateSkeleton(s);
+            if (!c.warriorFirst) updateSkeletonWarrior(w);
+            advanceSweeps();
+        };
+        frame();
+        ASSERT_TRUE(w.blocking) << c.what;
+        int parries = 0;
+        for (int blow = 0; blow < 4; ++blow) {
+            int before = s.hp;
+            addSweep(static_cast<float>(heroine), 6, side * 48, 3, side * 22);
+            for (int f = 0; f < 8; ++f) {
+                player.hurtFrames = 0;
+                frame();
+                if (player.hurtFrames == 15) ++parries;
+            }
+            EXPECT_EQ(s.hp, std::max(0, before - 3)) << c.what << ", blow " << blow + 1;
+            s.stunTimer = 0;
+            s.x = static_cast<float>(heroine + side * 100 - 300);  // back where it stood
+            updateBox(s);
+        }
+        EXPECT_TRUE(s.dying) << c.what << ": four blows of 3 fell it";
+        // each blow went on past the skeleton to the shield, which parried it there
+        EXPECT_EQ(parries, 4) << c.what;
+        EXPECT_EQ(w.hp, 40 - 4 * 1) << c.what;
+        EXPECT_EQ(w.stunTimer, 0) << c.what << ": never struck in full";
+    }
+}
+
+TEST_F(EnemyKindTest, OfTwoShieldsTheNearerParries) {
+    EnemyRecord& a = place(ENEMY_WARRIOR, 3000, 40);
+    EnemyRecord& b = place(ENEMY_WARRIOR, 3000, 40);  // the same spot: the id decides
+    EnemyRecord& far = place(ENEMY_WARRIOR, 3100, 40);
+    for (EnemyRecord* w : {&far, &b, &a}) updateSkeletonWarrior(*w);
+    addSweep(2850, 6, 48, 10, 22);
+    for (EnemyRecord* w : {&far, &b, &a}) updateSkeletonWarrior(*w);
+    EXPECT_EQ(sweepCount, 0) << "parried";
+    EXPECT_EQ(a.hp, 35);
+    EXPECT_EQ(b.hp, 40);
+    EXPECT_EQ(far.hp, 40);
 }
 
 TEST_F(EnemyKindTest, WalkingWarriorTakesTheFullBlowAndAStunThatIsNotRestarted) {

@@ -368,6 +368,34 @@ TEST_F(EnemyModelTest, ADeadBodyInMidAirFallsThreePixelsPerFrame) {
     EXPECT_EQ(e.animCounter, 0);  // the corpse's counter is frozen
 }
 
+// Every kind's body comes to rest on the ground, also when the killing blow
+// caught it in the air beside a wall and knocked it against the wall.
+TEST_F(EnemyModelTest, EveryKindsBodyLiesOnTheGround) {
+    const int kinds[] = {ENEMY_SKELETON, ENEMY_WARRIOR, ENEMY_ARCHER, ENEMY_DISSENTER, ENEMY_BOSS};
+    for (int kind : kinds) {
+        SetUp();
+        markSolidRect(TEST_FLOOR_Y - 448, 256, 448, 3200);  // a wall from x 3200
+        placeHeroineAt(2000);
+        EnemyRecord& e = place(kind, 3200 - 100, 1);
+        e.y -= 300;  // in mid-air
+        updateBox(e);
+        sweepInto(e, 5, 30);  // the blow throws it toward the wall
+        int frames = 0;
+        while (!e.dead && frames < 300) {
+            update(kind, e);
+            ++frames;
+        }
+        ASSERT_TRUE(e.dead) << kind;
+        for (int f = 0; f < 600; ++f) update(kind, e);
+        EXPECT_FLOAT_EQ(e.y + e.height, TEST_FLOOR_Y - 1) << "kind " << kind << " rests on the floor";
+        EXPECT_FLOAT_EQ(e.vy, 0) << kind;
+        EXPECT_LE(e.boxX + e.boxW, 3200) << kind << " outside the wall";
+        float y = e.y;
+        update(kind, e);
+        EXPECT_FLOAT_EQ(e.y, y) << kind;
+    }
+}
+
 TEST_F(EnemyModelTest, LandingStopsOnTheFloorAndWallsStopTheWalk) {
     EnemyRecord& e = place(ENEMY_ARCHER, 1000);
     e.y = TEST_FLOOR_Y - 600 - 100;

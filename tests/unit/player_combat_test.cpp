@@ -327,6 +327,49 @@ TEST_F(PlayerCombat, AnEruptionLaunchesHerAndSheStandsUpAfterLanding) {
     EXPECT_FLOAT_EQ(player.y, STANDING_Y);
 }
 
+// Killed by the blow that throws her up, beside a wall she has just turned
+// away from, she comes down and lies on the ground: no standing up, no
+// hanging in the air.
+TEST_F(PlayerCombat, KilledInTheAirSheLiesWhereSheLands) {
+    int wall = static_cast<int>(terrainRight(player)) + 20;
+    wall -= wall % 32;
+    markSolidRect(FLOOR_TOP - 448, 320, 448, wall);
+    player.x += wall - terrainRight(player) - 1;
+    player.facing = 0;
+    tap(heldD);  // turning back to the wall
+    player.hp = 3;
+    addEnemyAttack(static_cast<float>(player.bodyLeft + 10), static_cast<float>(player.bodyTop), 200, 4, 15, 32, 0, 0,
+                   0, true, true);
+    heroineFrame();
+    EXPECT_TRUE(player.dead);
+    EXPECT_EQ(player.launched, 1);
+    heroineFrames(200);
+    EXPECT_FLOAT_EQ(player.y, STANDING_Y) << "on the floor";
+    EXPECT_EQ(player.vy, 0);
+    EXPECT_EQ(player.launched, 0);
+    EXPECT_EQ(player.animFrame, 8) << "the fallen picture";
+    EXPECT_EQ(lastQuad()->texture, playerSheetTexture(SHEET_DEATH));
+    for (int f = 0; f < 600; ++f) {
+        heroineFrame();
+        ASSERT_FLOAT_EQ(player.y, STANDING_Y) << "frame " << f;
+    }
+}
+
+// The dead man's head flies four pixels a frame the way she faces.
+TEST_F(PlayerCombat, TheSearchedHeadFliesFourPixelsAFrame) {
+    for (int facing = 0; facing <= 1; ++facing) {
+        resetHeroineWorld();
+        player.facing = facing;
+        deadmanSearchRequest = true;
+        for (int f = 0; f < 60 && playerProjectileCount == 0; ++f) heroineFrame();
+        ASSERT_EQ(playerProjectileCount, 1);
+        EXPECT_EQ(playerProjectileDir[0], facing ? 1 : -1);
+        float x0 = playerProjectileX[0];
+        advanceThrownHeads();
+        EXPECT_FLOAT_EQ(playerProjectileX[0] - x0, facing ? 4 : -4);
+    }
+}
+
 TEST_F(PlayerCombat, AStaggeredHeroineDropsHerAttack) {
     tap(heldJ);
     addArrow(5, 32, static_cast<float>(player.bodyLeft + 20), static_cast<float>(player.bodyTop + 10), 100);

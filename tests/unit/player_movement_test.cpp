@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdlib>
 
 #include "player_support.h"
 
@@ -122,6 +123,93 @@ TEST_F(PlayerMovement, WallsStopHerAndTheMapEndsHoldTheBody) {
     heldD = true;
     heroineFrames(60);
     EXPECT_EQ(player.bodyLeft + player.bodyWidth, mapRight - mapLeft);
+}
+
+// Every grid cell the terrain box covers, not only the probes' samples.
+bool terrainBoxInsideSolid(const PlayerRecord& p) {
+    for (float x = terrainLeft(p); x < terrainRight(p); x += 1)
+        if (isSolidOnVerticalSpan(x, terrainTop(p), terrainFeet(p))) return true;
+    return false;
+}
+
+// The ground at location 3's first pit: the pit floor four cells below the
+// base line up to x 3328, the base ground from there on, and the low
+// platform five cells above it from 3584 to 3968.
+void layPitStepAndPlatform() {
+    clearCollisionGrid();
+    markSolidRect(FLOOR_TOP + 128, 3328, 320, 0);
+    markSolidRect(FLOOR_TOP, 20000 - 3328, 320, 3328);
+    markSolidRect(FLOOR_TOP - 160, 384, 32, 3584);
+}
+
+TEST_F(PlayerMovement, TurningAtAStepsEdgeNeverTakesHerIntoTheGround) {
+    layPitStepAndPlatform();
+    // standing on the base ground with her terrain box partly over the pit,
+    // from wedged against the platform's end (64 over) to almost off the
+    // edge: the nudge must not carry her into the step or the platform,
+    // wherever the pixel grid puts their edges
+    for (int over = 64; over <= 316; over += 12) {
+        for (int startFacing = 0; startFacing <= 1; ++startFacing) {
+            player.x = 3328 - over - 240;
+            player.y = STANDING_Y;
+            player.vx = player.vy = 0;
+            player.facing = startFacing;
+            player.jumpState = JUMP_NONE;
+            releaseAllKeys();
+            heroineFrames(30);  // over the edge she may drop into the pit
+            for (int turn = 0; turn < 16; ++turn) {
+                bool& key = (turn + startFacing) % 2 ? heldD : heldA;
+                key = true;
+                heroineFrame();
+                key = false;
+                heroineFrames(turn % 3);
+                ASSERT_FALSE(terrainBoxInsideSolid(player)) << "over " << over << ", turn " << turn << " x " << player.x << " y " << player.y << " l " << terrainLeft(player) << " feet " << terrainFeet(player);
+            }
+            heroineFrames(20);
+            float y0 = player.y, highest = player.y;
+            tap(heldW);
+            for (int f = 0; f < 60; ++f) {
+                heroineFrame();
+                highest = std::fmin(highest, player.y);
+            }
+            EXPECT_LT(highest, y0 - 100) << "over " << over << ": she can still jump";
+            EXPECT_FALSE(terrainBoxInsideSolid(player)) << "over " << over;
+        }
+    }
+}
+
+TEST_F(PlayerMovement, NoRunOfKeysEndsAFrameInsideTheGround) {
+    layPitStepAndPlatform();
+    std::srand(7);
+    player.x = 2700;
+    player.y = STANDING_Y;
+    for (int f = 0; f < 6000; ++f) {
+        if (f % 7 == 0) {
+            int r = std::rand() % 10;
+            heldA = r < 4;
+            heldD = r >= 4 && r < 8;
+            heldW = std::rand() % 5 == 0;
+        }
+        heroineFrame();
+        ASSERT_FALSE(terrainBoxInsideSolid(player)) << "frame " << f << " x " << player.x << " y " << player.y;
+        if (player.x < 2600 || player.x > 4400) {  // back into the pit, by the step and the platform
+            player.x = 2700;
+            player.y = STANDING_Y - 300;
+        }
+    }
+}
+
+TEST_F(PlayerMovement, TheTurnNudgeStopsAtAWall) {
+    int wall = static_cast<int>(terrainRight(player)) + 20;
+    wall -= wall % 32;
+    markSolidRect(FLOOR_TOP - 640, 320, 640, wall);
+    player.x += wall - terrainRight(player) - 1;  // her right side one pixel short of it
+    player.facing = 0;                             // but facing away
+    heldD = true;
+    heroineFrame();
+    EXPECT_EQ(player.facing, 1);
+    EXPECT_LE(terrainRight(player), wall);
+    EXPECT_FALSE(terrainBoxInsideSolid(player));
 }
 
 TEST_F(PlayerMovement, BodyBoxIsBottomCentredInThePicture) {

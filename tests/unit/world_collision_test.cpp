@@ -65,6 +65,32 @@ TEST_F(WorldCollision, SegmentsSampleFromTheirStartAndNeverTestTheEnd) {
     EXPECT_TRUE(isSolidOnVertical(5, 70, 130));  // samples 70 and 102
 }
 
+TEST_F(WorldCollision, SpansTestEveryCellUpToTheirEnd) {
+    markSolidRect(0, 32, 32, 320);  // the one cell of column 10, row 0
+    struct Case {
+        const char* what;
+        float from, to;
+        bool solid;
+    } cases[] = {
+        {"samples 10 .. 298 miss it; the last point 329.9 finds it", 10, 330, true},
+        {"ends on the cell's first pixel, which it does not cover", 10, 320, false},
+        {"covers its first pixel", 10, 320.5f, true},
+        {"starts inside it", 340, 345, true},
+        {"starts past it", 352, 900, false},
+        {"empty", 330, 330, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isSolidOnHorizontalSpan(c.from, c.to, 10), c.solid) << c.what;
+        // the same along a column: the cell of row 10, column 0
+        clearCollisionGrid();
+        markSolidRect(320, 32, 32, 0);
+        EXPECT_EQ(isSolidOnVerticalSpan(10, c.from, c.to), c.solid) << c.what;
+        clearCollisionGrid();
+        markSolidRect(0, 32, 32, 320);
+    }
+    EXPECT_FALSE(isSolidOnHorizontal(10, 330, 10)) << "the sampled query steps over it";
+}
+
 TEST_F(WorldCollision, FarOffRectanglesAndSpansStayCheapAndHarmless) {
     // a garbled level may hold anything; nothing beyond the grid is written
     markSolidRect(-2000000000, 2100000000, 2100000000, -2000000000);

@@ -254,61 +254,16 @@ void drawRoundButton(Image& out, bool forward) {
 void makeContinueRound(Image& out) { drawRoundButton(out, true); }
 void makeBackRound(Image& out) { drawRoundButton(out, false); }
 
-// The controls card: keys as little caps, their use beside them. The
-// English card is drawn 328 x 380, the Russian one 328 x 358.
+// The controls cards of the hero page: a frame with a rule under the title.
+// The game writes the title and the lines itself, since the keys can be
+// rebound; the English card is drawn 328 x 380, the Russian one 328 x 358.
 namespace {
 
-struct KeyLine {
-    const char* keys;  // caps separated by spaces
-    const char* en;
-    const char* ru;
-};
-
-const KeyLine CONTROLS[] = {
-    {"a d", "walk", "ходьба"},
-    {"w", "jump", "прыжок"},
-    {"j l", "sword strikes", "удары мечом"},
-    {"k", "guard", "блок"},
-    {"u i o", "skills", "умения"},
-    {"e", "open, search", "открыть, обыскать"},
-    {"f", "talk, take", "говорить, взять"},
-    {"q e r", "potions", "зелья"},
-    {"shift", "look ahead", "смотреть вперед"},
-    {"space", "skip scene", "пропустить"},
-    {"esc", "hold to leave", "держать - выход"},
-};
-
-int keyCap(Image& img, int x, int y, const std::string& label) {
-    int w = textWidth(label, 1) + 3;
-    fillRect(img, x, y, w, 12, pal::OUTLINE);
-    fillRect(img, x + 1, y, w - 2, 11, pal::PARCHMENT[3]);
-    fillRect(img, x + 1, y + 9, w - 2, 2, pal::PARCHMENT[1]);
-    drawText(img, x + 2, y + 1, label, pal::PANEL[0]);
-    return w;
-}
-
-void controlsCard(Image& out, bool russian) {
+void controlsCard(Image& out, bool) {
     const int W = out.width, H = out.height;
     fillRect(out, 0, 0, W, H, pal::withAlpha(pal::PANEL[0], 220));
     ornateFrame(out, 0, 0, W, H);
-    drawTextOutlined(out, W / 2, 8, russian ? "управление" : "controls", pal::GOLD[3], pal::OUTLINE, 1, true);
     fillRect(out, 12, 20, W - 24, 1, pal::GOLD[1]);
-    int step = russian ? 12 : 13, y = 25;
-    for (const KeyLine& k : CONTROLS) {
-        int x = 10;
-        std::string keys = k.keys;
-        size_t at = 0;
-        while (at < keys.size()) {
-            size_t sp = keys.find(' ', at);
-            std::string cap = keys.substr(at, sp == std::string::npos ? std::string::npos : sp - at);
-            x += keyCap(out, x, y, cap) + 1;
-            at = sp == std::string::npos ? keys.size() : sp + 1;
-        }
-        drawText(out, std::max(x + 3, 52), y + 2, russian ? k.ru : k.en, pal::WHITE);
-        y += step;
-    }
-    // the two combos that quests ask for
-    drawText(out, 10, y + 2, russian ? "комбо: l l j, j j l" : "combos: l l j, j j l", pal::GOLD[2]);
 }
 
 }  // namespace

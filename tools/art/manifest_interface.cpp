@@ -51,6 +51,7 @@ const AssetEntry interfaceAssets[] = {
     {"Res/menu/herolist/CharacterList_6.png", 1, 1, 192, 358, 2, makeHeroPortrait},
     {"Res/animation/tutorial_eng.png", 1, 1, 164, 190, 2, makeTutorialEnglish},
     {"Res/animation/tutorial_rus.png", 1, 1, 164, 179, 2, makeTutorialRussian},
+    {"Res/animation/tutorial_pad.png", 1, 1, 164, 190, 2, makeTutorialEnglish},
 
     // location map
     {"Res/interface/location map/location_map_1.png", 1, 1, 560, 364, 2, makeLocationMap},

@@ -1,0 +1,483 @@
+#include "render/batch.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "render/coverage.h"
+
+namespace {
+
+DrawPath path = DRAW_BATCHED;
+bool skipHidden;
+
+struct Vertex {
+    float x, y, z;
+    float s, t;
+    float r, g, b, a;
+};
+
+// The quads gathered since the last draw, in order, and the subset that is
+// sent (what nothing drawn later covers), copied together for glDrawArrays.
+const int MAX_QUADS = 8192;
+Vertex vertices[4 * MAX_QUADS];
+Vertex sent[4 * MAX_QUADS];
+int vertexCount;
+
+// The state the gathered run is drawn with.
+struct RunKey {
+    bool textured;
+    TextureHandle texture;
+    bool blend;
+    bool addedTint;  // the texture environment adds the colour instead of multiplying
+    bool operator!=(const RunKey& o) const {
+        return textured != o.textured || (textured && (texture != o.texture || addedTint != o.addedTint)) ||
+               blend != o.blend;
+    }
+};
+bool addedTint;  // what setAddedTint asked for the quads to come
+// (A change of the translation sends what is gathered: all of it shares the
+// current one.)
+struct Gathered {
+    RunKey key;
+    bool opaque;  // every pixel it touches ends up its own colour, whatever was below
+};
+Gathered gathered[MAX_QUADS];
+
+// Which 16 x 16 blocks of the window the opaque quads drawn later fully cover.
+const int BLOCK = 16;
+std::vector<unsigned char> coveredBlocks;
+
+// What the GL is known to hold; -1 unknown.
+struct GlState {
+    int texturing, blend, depthTest, arrays, addedTint;
+    long bound;
+};
+GlState gl = {-1, -1, -1, -1, -1, -1};
+
+int viewportW, viewportH;  // 0 until the projection is set: no culling
+bool translated;
+int viewLeft, viewTop;
+
+// Depth: while depthExact is false the test is off and every primitive that
+// could write depth is kept here, so the buffer can be rebuilt if needed.
+bool depthExact;
+bool anyDepth;
+float nearestZ;
+struct Written {
+    GLenum mode;
+    int first, count;
+    bool translated;
+    int left, top;
+};
+const int MAX_WRITTEN = 65536;
+std::vector<Written> written;
+std::vector<float> writtenXyz;
+
+void setFlag(GLenum cap, int want, int& known) {
+    if (known == want) return;
+    if (want)
+        glEnable(cap);
+    else
+        glDisable(cap);
+    known = want;
+}
+
+void applyState(bool textured, TextureHandle texture, bool blend, bool added) {
+    setFlag(GL_TEXTURE_2D, textured, gl.texturing);
+    if (textured && gl.bound != static_cast<long>(texture)) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        gl.bound = texture;
+    }
+    if (textured && gl.addedTint != static_cast<int>(added)) {
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, added ? GL_ADD : GL_MODULATE);
+        gl.addedTint = added;
+    }
+    setFlag(GL_BLEND, blend, gl.blend);
+    setFlag(GL_DEPTH_TEST, depthExact, gl.depthTest);
+}
+
+void loadTranslation(bool on, int left, int top) {
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    if (on) glTranslatef(static_cast<float>(-left), static_cast<float>(-top), 0);
+}
+
+void setArrays() {
+    if (gl.arrays == 1) return;
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glVertexPointer(3, GL_FLOAT, sizeof(Vertex), &sent[0].x);
+    glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &sent[0].s);
+    glColorPointer(4, GL_FLOAT, sizeof(Vertex), &sent[0].r);
+    gl.arrays = 1;
+}
+
+// The pixel rectangle [x0, x1) x [y0, y1) of the window whose centres a quad
+// surely covers (whole pixels inside it), or whose centres it may touch.
+void pixelsOf(const Vertex* v, bool surely, int* x0, int* y0, int* x1, int* y1) {
+    float dx = translated ? static_cast<float>(viewLeft) : 0, dy = translated ? static_cast<float>(viewTop) : 0;
+    float l = std::min(v[0].x, v[2].x) - dx, r = std::max(v[0].x, v[2].x) - dx;
+    float t = std::min(v[0].y, v[2].y) - dy, b = std::max(v[0].y, v[2].y) - dy;
+    if (surely) {
+        *x0 = static_cast<int>(std::ceil(l));
+        *y0 = static_cast<int>(std::ceil(t));
+        *x1 = static_cast<int>(std::floor(r));
+        *y1 = static_cast<int>(std::floor(b));
+    } else {
+        *x0 = static_cast<int>(std::floor(l)) - 1;
+        *y0 = static_cast<int>(std::floor(t)) - 1;
+        *x1 = static_cast<int>(std::ceil(r)) + 1;
+        *y1 = static_cast<int>(std::ceil(b)) + 1;
+    }
+    *x0 = std::max(*x0, 0);
+    *y0 = std::max(*y0, 0);
+    *x1 = std::min(*x1, viewportW);
+    *y1 = std::min(*y1, viewportH);
+}
+
+// Walks the gathered quads from the last to the first: a quad all of whose
+// blocks are covered by opaque quads drawn after it changes no pixel that
+// stays (blending an alpha of 1 gives the new colour exactly), so it is not
+// sent; an opaque quad covers the blocks it fills completely.
+void markHidden(bool* hidden, int quads) {
+    int bw = (viewportW + BLOCK - 1) / BLOCK, bh = (viewportH + BLOCK - 1) / BLOCK;
+    coveredBlocks.assign(static_cast<size_t>(bw) * bh, 0);
+    for (int q = quads - 1; q >= 0; --q) {
+        const Vertex* v = &vertices[4 * q];
+        const Gathered& g = gathered[q];
+        int x0, y0, x1, y1;
+        pixelsOf(v, false, &x0, &y0, &x1, &y1);
+        bool covered = true;
+        for (int by = y0 / BLOCK; covered && y0 < y1 && by <= (y1 - 1) / BLOCK; ++by)
+            for (int bx = x0 / BLOCK; bx <= (x1 - 1) / BLOCK && x0 < x1; ++bx)
+                if (!coveredBlocks[static_cast<size_t>(by) * bw + bx]) {
+                    covered = false;
+                    break;
+                }
+        hidden[q] = covered;
+        if (covered || !g.opaque) continue;
+        pixelsOf(v, true, &x0, &y0, &x1, &y1);
+        // blocks cut by the window's right or bottom edge count as full when
+        // the quad fills their part inside
+        for (int by = (y0 + BLOCK - 1) / BLOCK; (by + 1) * BLOCK <= y1 || (by * BLOCK < y1 && y1 == viewportH); ++by)
+            for (int bx = (x0 + BLOCK - 1) / BLOCK; (bx + 1) * BLOCK <= x1 || (bx * BLOCK < x1 && x1 == viewportW);
+                 ++bx)
+                coveredBlocks[static_cast<size_t>(by) * bw + bx] = 1;
+    }
+}
+
+// Draws what was gathered, in order: one glDrawArrays for each run of one
+// state.
+void sendRun() {
+    if (vertexCount == 0) return;
+    int quads = vertexCount / 4;
+    static bool hidden[MAX_QUADS];
+    if (skipHidden && !depthExact && viewportW > 0)
+        markHidden(hidden, quads);
+    else
+        std::fill(hidden, hidden + quads, false);
+    setArrays();
+    int q = 0;
+    while (q < quads) {
+        if (hidden[q]) {
+            ++q;
+            continue;
+        }
+        RunKey key = gathered[q].key;
+        int n = 0;
+        for (; q < quads && !(gathered[q].key != key); ++q) {
+            if (hidden[q]) continue;
+            std::copy(&vertices[4 * q], &vertices[4 * q + 4], &sent[4 * n]);
+            ++n;
+        }
+        applyState(key.textured, key.texture, key.blend, key.addedTint);
+        glDrawArrays(GL_QUADS, 0, 4 * n);
+    }
+    vertexCount = 0;
+}
+
+// Rebuilds the depth buffer the frame would have had if every primitive had
+// been drawn with the test on: each one again, depth only, in order. The
+// frame's z values never decreased so far, so the last write wins, as it did.
+void makeDepthExact() {
+    sendRun();
+    if (!written.empty()) {
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        setFlag(GL_TEXTURE_2D, 0, gl.texturing);
+        setFlag(GL_BLEND, 0, gl.blend);
+        setFlag(GL_DEPTH_TEST, 1, gl.depthTest);
+        glDepthFunc(GL_ALWAYS);
+        bool loaded = false, on = false;
+        int left = 0, top = 0;
+        for (const Written& w : written) {
+            if (!loaded || w.translated != on || (on && (w.left != left || w.top != top))) {
+                loaded = true;
+                on = w.translated;
+                left = w.left;
+                top = w.top;
+                loadTranslation(on, left, top);
+            }
+            glBegin(w.mode);
+            for (int i = 0; i < w.count; ++i) {
+                const float* p = &writtenXyz[3 * (w.first + i)];
+                glVertex3f(p[0], p[1], p[2]);
+            }
+            glEnd();
+        }
+        glDepthFunc(GL_LEQUAL);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        loadTranslation(translated, viewLeft, viewTop);
+    }
+    written.clear();
+    writtenXyz.clear();
+    depthExact = true;
+}
+
+// Called for every primitive that reaches the window, before it is gathered.
+void noteDepth(GLenum mode, const float* xyz, int count, float z) {
+    if (depthExact) return;
+    if (anyDepth && z < nearestZ) {
+        makeDepthExact();
+        return;
+    }
+    if (!anyDepth || z > nearestZ) nearestZ = z;
+    anyDepth = true;
+    if (written.size() >= static_cast<size_t>(MAX_WRITTEN)) {
+        makeDepthExact();
+        return;
+    }
+    written.push_back({mode, static_cast<int>(writtenXyz.size() / 3), count, translated, viewLeft, viewTop});
+    writtenXyz.insert(writtenXyz.end(), xyz, xyz + 3 * count);
+}
+
+void gather(float left, float top, float right, float bottom, float z, float sLeft, float sRight, float tTop,
+            float tBottom, const RunKey& key, bool opaque, float r, float g, float b, float a) {
+    if (vertexCount == 4 * MAX_QUADS) sendRun();
+    gathered[vertexCount / 4] = {key, opaque};
+    Vertex* v = &vertices[vertexCount];
+    v[0] = {left, top, z, sLeft, tTop, r, g, b, a};
+    v[1] = {left, bottom, z, sLeft, tBottom, r, g, b, a};
+    v[2] = {right, bottom, z, sRight, tBottom, r, g, b, a};
+    v[3] = {right, top, z, sRight, tTop, r, g, b, a};
+    vertexCount += 4;
+}
+
+bool outsideWindow(float left, float top, float right, float bottom) {
+    if (viewportW <= 0) return false;
+    float dx = translated ? static_cast<float>(viewLeft) : 0, dy = translated ? static_cast<float>(viewTop) : 0;
+    float x0 = std::min(left, right) - dx, x1 = std::max(left, right) - dx;
+    float y0 = std::min(top, bottom) - dy, y1 = std::max(top, bottom) - dy;
+    // a pixel's centre must be inside to be touched; a pixel of margin
+    // leaves the rounding of the transform out of the question
+    return x1 < -1 || y1 < -1 || x0 > viewportW + 1 || y0 > viewportH + 1;
+}
+
+bool integral(float v) { return v == std::floor(v); }
+
+bool nearTexel(float scaled, int* texel) {
+    float n = std::floor(scaled + 0.5f);
+    if (std::fabs(scaled - n) > 1e-3f) return false;
+    *texel = static_cast<int>(n);
+    return true;
+}
+
+// A picture magnified by a whole factor of at least two onto whole pixels:
+// every pixel centre lies well inside one texel, so the picture can be cut
+// along its cells with each pixel showing the texel it showed before.
+struct Cut {
+    int u0, u1, v0, v1;  // texel rectangle (rows from the bottom)
+    int kx, ky;          // pixels per texel
+    bool mirrored;
+};
+
+bool cuttable(const Coverage& c, float left, float top, float right, float bottom, float sLeft, float sRight,
+              float tTop, float tBottom, Cut* cut) {
+    if (!integral(left) || !integral(top) || !integral(right) || !integral(bottom)) return false;
+    if (right <= left || bottom <= top || tTop <= tBottom) return false;
+    cut->mirrored = sLeft > sRight;
+    float sLo = std::min(sLeft, sRight), sHi = std::max(sLeft, sRight);
+    if (!nearTexel(sLo * c.width, &cut->u0) || !nearTexel(sHi * c.width, &cut->u1)) return false;
+    if (!nearTexel(tBottom * c.height, &cut->v0) || !nearTexel(tTop * c.height, &cut->v1)) return false;
+    if (cut->u0 < 0 || cut->v0 < 0 || cut->u1 > c.width || cut->v1 > c.height) return false;
+    if (cut->u1 <= cut->u0 || cut->v1 <= cut->v0) return false;
+    int w = static_cast<int>(right - left), h = static_cast<int>(bottom - top);
+    int du = cut->u1 - cut->u0, dv = cut->v1 - cut->v0;
+    if (w % du != 0 || h % dv != 0) return false;
+    cut->kx = w / du;
+    cut->ky = h / dv;
+    return cut->kx >= 2 && cut->ky >= 2;
+}
+
+struct Piece {
+    int u0, u1, v0, v1;
+    CellClass cls;
+};
+std::vector<Piece> openPieces, bandPieces, nextOpen, pieces;
+
+void closePiece(const Piece& p, int v1) {
+    pieces.push_back(p);
+    pieces.back().v1 = v1;
+}
+
+// The visible cells of the cut, merged into runs of one class along a band
+// of cells and then into rectangles down the bands.
+void collectPieces(const Coverage& c, const Cut& cut) {
+    openPieces.clear();
+    pieces.clear();
+    for (int v = cut.v0; v < cut.v1;) {
+        int vEnd = std::min(cut.v1, (v / COVERAGE_CELL + 1) * COVERAGE_CELL);
+        int cellY = v / COVERAGE_CELL;
+        bandPieces.clear();
+        for (int u = cut.u0; u < cut.u1;) {
+            int uEnd = std::min(cut.u1, (u / COVERAGE_CELL + 1) * COVERAGE_CELL);
+            CellClass cls = cellClass(c, u / COVERAGE_CELL, cellY);
+            if (cls != CELL_EMPTY) {
+                if (!bandPieces.empty() && bandPieces.back().u1 == u && bandPieces.back().cls == cls)
+                    bandPieces.back().u1 = uEnd;
+                else
+                    bandPieces.push_back({u, uEnd, v, vEnd, cls});
+            }
+            u = uEnd;
+        }
+        nextOpen.clear();
+        size_t i = 0;
+        for (const Piece& p : bandPieces) {
+            while (i < openPieces.size() && openPieces[i].u0 < p.u0) closePiece(openPieces[i++], v);
+            if (i < openPieces.size() && openPieces[i].u0 == p.u0 && openPieces[i].u1 == p.u1 &&
+                openPieces[i].cls == p.cls)
+                nextOpen.push_back(openPieces[i++]);
+            else
+                nextOpen.push_back(p);
+        }
+        while (i < openPieces.size()) closePiece(openPieces[i++], v);
+        openPieces.swap(nextOpen);
+        v = vEnd;
+    }
+    for (const Piece& p : openPieces) closePiece(p, cut.v1);
+}
+
+void gatherPieces(const Coverage& c, const Cut& cut, float left, float top, float z, TextureHandle texture, float r,
+                  float g, float b, float a) {
+    RunKey key = {true, texture, true, addedTint};
+    for (const Piece& p : pieces) {
+        float x0, x1, sL, sR;
+        if (cut.mirrored) {
+            x0 = left + static_cast<float>((cut.u1 - p.u1) * cut.kx);
+            x1 = left + static_cast<float>((cut.u1 - p.u0) * cut.kx);
+            sL = static_cast<float>(p.u1) / c.width;
+            sR = static_cast<float>(p.u0) / c.width;
+        } else {
+            x0 = left + static_cast<float>((p.u0 - cut.u0) * cut.kx);
+            x1 = left + static_cast<float>((p.u1 - cut.u0) * cut.kx);
+            sL = static_cast<float>(p.u0) / c.width;
+            sR = static_cast<float>(p.u1) / c.width;
+        }
+        float y0 = top + static_cast<float>((cut.v1 - p.v1) * cut.ky);
+        float y1 = top + static_cast<float>((cut.v1 - p.v0) * cut.ky);
+        gather(x0, y0, x1, y1, z, sL, sR, static_cast<float>(p.v1) / c.height, static_cast<float>(p.v0) / c.height, key,
+               p.cls == CELL_OPAQUE && a >= 1, r, g, b, a);
+    }
+}
+
+}  // namespace
+
+void setDrawPath(DrawPath p) {
+    flushDrawing();
+    path = p;
+}
+DrawPath drawPath() { return path; }
+void setSkipHidden(bool skip) { skipHidden = skip; }
+
+void flushDrawing() { sendRun(); }
+
+void invalidateDrawingState() {
+    vertexCount = 0;
+    gl = {-1, -1, -1, -1, -1, -1};
+    addedTint = false;
+    batchFrameCleared();
+}
+
+void batchFrameCleared() {
+    depthExact = false;
+    anyDepth = false;
+    written.clear();
+    writtenXyz.clear();
+}
+
+void batchViewport(int width, int height) {
+    viewportW = width;
+    viewportH = height;
+}
+
+void batchTranslation(bool on, int left, int top) {
+    sendRun();
+    translated = on;
+    viewLeft = left;
+    viewTop = top;
+}
+
+void batchBindTexture(TextureHandle texture) { gl.bound = texture; }
+
+void batchAddedTint(bool on) { addedTint = on; }
+
+void batchQuad(float left, float top, float right, float bottom, float z, float sLeft, float sRight, float tTop,
+               float tBottom, bool textured, TextureHandle texture, float r, float g, float b, float a) {
+    if (skipHidden && outsideWindow(left, top, right, bottom)) return;
+    float xyz[12] = {left, top, z, left, bottom, z, right, bottom, z, right, top, z};
+    noteDepth(GL_QUADS, xyz, 4, z);
+    // an opaque colour needs no blending (alpha 1 blends to the colour
+    // itself). Pictures keep it even where opaque: without blending the
+    // software renderer takes another path for them, which was seen to
+    // sample other texels than the general one.
+    RunKey key = {textured, texture, textured || a < 1, textured && addedTint};
+    bool opaque = !textured && a >= 1;
+    // what is hidden still wrote depth above; once the depth buffer is in
+    // use, everything is drawn as it comes
+    bool hide = skipHidden && !depthExact;
+    if (hide && a <= 0) return;
+    const Coverage* c = textured ? coverageOf(texture) : nullptr;
+    if (hide && c) {
+        float sLo = std::min(sLeft, sRight), sHi = std::max(sLeft, sRight);
+        float tLo = std::min(tTop, tBottom), tHi = std::max(tTop, tBottom);
+        // every texel a pixel may sample, one more on each side for rounding
+        // and for the linear filter of a minified picture
+        int u0 = static_cast<int>(std::floor(sLo * c->width)) - 1, u1 = static_cast<int>(std::ceil(sHi * c->width)) + 1;
+        int v0 = static_cast<int>(std::floor(tLo * c->height)) - 1,
+            v1 = static_cast<int>(std::ceil(tHi * c->height)) + 1;
+        if (regionEmpty(*c, u0, v0, u1, v1)) return;
+        Cut cut;
+        if (cuttable(*c, left, top, right, bottom, sLeft, sRight, tTop, tBottom, &cut)) {
+            collectPieces(*c, cut);
+            gatherPieces(*c, cut, left, top, z, texture, r, g, b, a);
+            return;
+        }
+        // only a magnified picture samples its own texels alone (a minified
+        // one filters in the border around the picture)
+        float du = (sHi - sLo) * c->width, dv = (tHi - tLo) * c->height;
+        bool magnified = std::fabs(right - left) > 1.01f * du && std::fabs(bottom - top) > 1.01f * dv;
+        opaque = a >= 1 && magnified && regionOpaque(*c, u0, v0, u1, v1);
+    }
+    gather(left, top, right, bottom, z, sLeft, sRight, tTop, tBottom, key, opaque, r, g, b, a);
+}
+
+void batchLineLoop(const float* xyz, int count, float r, float g, float b, float a) {
+    float minX = xyz[0], maxX = xyz[0], minY = xyz[1], maxY = xyz[1], z = xyz[2];
+    for (int i = 1; i < count; ++i) {
+        minX = std::min(minX, xyz[3 * i]);
+        maxX = std::max(maxX, xyz[3 * i]);
+        minY = std::min(minY, xyz[3 * i + 1]);
+        maxY = std::max(maxY, xyz[3 * i + 1]);
+    }
+    if (skipHidden && outsideWindow(minX, minY, maxX, maxY)) return;
+    noteDepth(GL_LINE_LOOP, xyz, count, z);
+    sendRun();
+    applyState(false, 0, true, false);
+    glColor4f(r, g, b, a);
+    glBegin(GL_LINE_LOOP);
+    for (int i = 0; i < count; ++i) glVertex3f(xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]);
+    glEnd();
+}

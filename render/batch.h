@@ -1,0 +1,41 @@
+// The batch under the drawing primitives. Quads are gathered into client
+// vertex arrays in the order they are drawn and sent as one glDrawArrays per
+// run of one texture and one blend state, so the picture is the one that a
+// glBegin/glEnd per quad gives, with far less work for the GL. On top of
+// that, with hidden-skipping on, what cannot change a pixel is left out:
+// quads outside the window, fully transparent quads, the transparent cells
+// of magnified pictures, and quads that opaque quads drawn later in the same
+// batch cover entirely.
+//
+// Depth: every quad writes depth, but the depth test only rejects something
+// once a quad is drawn farther away than one before it in the same frame.
+// Until then the test is left off (it would pass everywhere); when such a
+// quad comes, the frame's earlier quads are replayed into the depth buffer
+// alone and the test stays on for the rest of the frame.
+#pragma once
+
+typedef unsigned int TextureHandle;
+
+enum DrawPath {
+    DRAW_IMMEDIATE,  // one glBegin/glEnd per quad with its state set around it
+    DRAW_BATCHED,
+};
+void setDrawPath(DrawPath path);
+DrawPath drawPath();
+void setSkipHidden(bool skip);
+
+// Sends what is gathered; called before anything reads or shows the frame.
+void flushDrawing();
+// The GL's state was changed behind the batch's back (or reset): set every
+// state again before the next draw, and begin a new frame's depth history.
+void invalidateDrawingState();
+
+// For the primitives (render/draw.cpp).
+void batchFrameCleared();
+void batchViewport(int width, int height);
+void batchTranslation(bool translated, int left, int top);
+void batchQuad(float left, float top, float right, float bottom, float z, float sLeft, float sRight, float tTop,
+               float tBottom, bool textured, TextureHandle texture, float r, float g, float b, float a);
+void batchLineLoop(const float* xyz, int count, float r, float g, float b, float a);
+void batchBindTexture(TextureHandle texture);  // a bind outside a draw (size queries, loading)
+void batchAddedTint(bool on);                  // the texture environment of the quads to come

@@ -1,0 +1,136 @@
+"""Frame times of the real game under Xvfb, side by side with the raster floor.
+
+Prints one table: the raster floor, the menu, each location's timedemo and
+each committed fight and crossing demo, at 1280x720 (windowed) and
+1920x1080 (full screen on a 1920x1080 screen), with fps, median and p99 frame
+time and the median frame's ratio to the floor's; then start-up to the first
+frame and the peak resident memory. Each figure is the run with the median
+fps of BENCH_REPEAT runs (default 3). The floor is measured at the start of
+each size, in the same run of the script: on a busy machine compare the
+ratios, and watch for a load that changes while the rows run.
+
+Environment: BUILD (build folder, default build), BENCH_REPEAT,
+BENCH_DEMO_FRAMES (frames of each demo, default 1200), BENCH_CPUS (a
+taskset list to pin the runs to), BENCH_LEGACY=1 (also the --legacy-draw
+path), LP_NUM_THREADS (default 2).
+"""
+import os
+import re
+import resource
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "../.."))
+sys.path.insert(0, os.path.join(ROOT, "tests/e2e"))
+BUILD = os.path.join(ROOT, os.environ.get("BUILD", "build"))
+os.environ.setdefault("VELMORA_GAME_DIR", os.path.join(BUILD, "game"))
+from gamerun import GAME, GAME_DIR, GameDir, Xserver  # noqa: E402
+
+REPEAT = int(os.environ.get("BENCH_REPEAT", "3"))
+DEMO_FRAMES = int(os.environ.get("BENCH_DEMO_FRAMES", "1200"))
+CPUS = os.environ.get("BENCH_CPUS")
+FLOOR = os.path.join(BUILD, "tests", "raster_floor")
+DEMOS = os.path.join(ROOT, "tests", "e2e", "demos")
+# the busiest backdrop: location 1's sky and its five layers
+FLOOR_PICTURES = ["Res/interface/sky.png"] + ["Res/interface/Forest_background_%d.png" % n for n in (5, 4, 3, 2, 1)]
+TIMEDEMO = re.compile(r"timedemo: frames=(\d+) seconds=([\d.]+) fps=([\d.]+) median_ms=([\d.]+) p99_ms=([\d.]+)")
+MENU = 480
+
+
+def settings(fullscreen):
+    return "english\n1\n1\n%d\n0\n50\n" % fullscreen
+
+
+def run(cmd, workdir, display):
+    env = dict(os.environ, DISPLAY=display, ALSOFT_DRIVERS="null", LIBGL_ALWAYS_SOFTWARE="1")
+    env.setdefault("LP_NUM_THREADS", "2")
+    if CPUS:
+        cmd = ["taskset", "-c", CPUS] + cmd
+    before = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
+    r = subprocess.run(cmd, cwd=workdir, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=3600)
+    peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
+    m = TIMEDEMO.search(r.stdout.decode())
+    if r.returncode != 0 or not m:
+        raise RuntimeError("%s failed: %s" % (" ".join(cmd), r.stderr.decode(errors="replace")[-400:]))
+    fps, median, p99 = float(m.group(3)), float(m.group(4)), float(m.group(5))
+    # the children's figure is the largest so far: it only says something
+    # when it grew with this run
+    return {"fps": fps, "median": median, "p99": p99, "rss": peak if peak > before else None}
+
+
+def median_run(cmd, workdir, display):
+    runs = sorted((run(cmd, workdir, display) for _ in range(REPEAT)), key=lambda r: r["fps"])
+    return runs[len(runs) // 2]
+
+
+def demo_length(path):
+    last = 0
+    with open(path) as f:
+        for line in f:
+            line = line.split("#")[0].split()
+            if line:
+                last = max(last, int(line[0]))
+    return last
+
+
+def rows():
+    """(name, arguments) of every measured run."""
+    yield "menu", ["--seed", "1", "--frames", str(MENU + 600), "--timedemo-after", str(MENU)]
+    for n in range(1, 9):
+        yield "location %d" % n, ["--seed", "1", "--location", str(n), "--frames", "600"]
+    for kind, count in (("fight", 3), ("crossing", 7)):
+        for n in range(1, count + 1):
+            demo = os.path.join(DEMOS, "%s_location_%d.demo" % (kind, n))
+            frames = min(DEMO_FRAMES, demo_length(demo) + 60)
+            yield "%s %d" % (kind, n), ["--seed", "5", "--location", str(n), "--demo", demo, "--frames", str(frames)]
+
+
+def startup(workdir, display):
+    env = dict(os.environ, DISPLAY=display, ALSOFT_DRIVERS="null")
+    env.setdefault("LP_NUM_THREADS", "2")
+    times = []
+    for _ in range(5):
+        t = time.monotonic()
+        subprocess.run([GAME, "--frames", "1"], cwd=workdir, env=env, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, check=True)
+        times.append(time.monotonic() - t)
+    return statistics.median(times)
+
+
+def main():
+    x = Xserver()
+    table = []
+    peak = 0
+    try:
+        for label, fullscreen in (("1280x720", 0), ("1920x1080", 1)):
+            d = GameDir(settings(fullscreen))
+            floor_cmd = [FLOOR] + (["--fullscreen"] if fullscreen else []) + \
+                [os.path.join(GAME_DIR, p) for p in FLOOR_PICTURES]
+            floor = median_run(floor_cmd, d.path, x.display)
+            table.append((label, "raster floor", floor, 1.0))
+            for name, args in rows():
+                paths = [("", [])] + ([(" legacy", ["--legacy-draw"])] if os.environ.get("BENCH_LEGACY") else [])
+                for suffix, extra in paths:
+                    r = median_run([GAME, "--timedemo"] + args + extra, d.path, x.display)
+                    peak = max(peak, r["rss"] or 0)
+                    table.append((label, name + suffix, r, r["median"] / floor["median"]))
+                    print("%-9s %-18s %7.1f %9.2f %8.2f %7.2f" % (label, name + suffix, r["fps"], r["median"],
+                                                                 r["p99"], r["median"] / floor["median"]),
+                          file=sys.stderr, flush=True)
+            if not fullscreen:
+                start = startup(d.path, x.display)
+            d.close()
+    finally:
+        x.close()
+    print("%-9s %-18s %7s %9s %8s %7s" % ("size", "run", "fps", "median", "p99", "floor"))
+    for label, name, r, ratio in table:
+        print("%-9s %-18s %7.1f %9.2f %8.2f %6.2fx" % (label, name, r["fps"], r["median"], r["p99"], ratio))
+    print("start-up to the first frame (1280x720, median of 5): %.3f s" % start)
+    print("peak resident memory of a run: %.1f MiB" % (peak / 1024.0))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,212 @@
+// The batch under the drawing primitives: runs, order, what is left out and
+// the cutting of magnified pictures along their transparent cells.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "render/batch.h"
+#include "render/coverage.h"
+#include "render/draw.h"
+#include "standins/gl_record.h"
+
+namespace {
+
+const TextureHandle PICTURE = 900;  // a name the stand-in never hands out
+
+class RenderBatchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetGlRecord();
+        setProjection(1280, 720);
+        resetModelview();
+        clearFrame();
+        resetGlRecord();
+    }
+    void TearDown() override {
+        setSkipHidden(false);
+        forgetCoverage();
+        resetGlRecord();
+    }
+    static int drawCalls() {
+        flushDrawing();
+        return glRecord.drawCalls;
+    }
+    // A 16 x 16 picture, rows from the bottom: the left half transparent but
+    // for the top-left cell, the right half visible (part faint, part opaque).
+    static void learnPicture() {
+        std::vector<unsigned char> rgba(16 * 16 * 4, 255);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) rgba[(y * 16 + x) * 4 + 3] = x >= 8 ? (y < 8 ? 255 : 3) : 0;
+        rgba[(15 * 16 + 0) * 4 + 3] = 1;
+        learnCoverage(PICTURE, 16, 16, rgba.data());
+    }
+    static double area(const RecordedPrimitive& p) {
+        return std::fabs((p.vertices[2].x - p.vertices[0].x) * (p.vertices[2].y - p.vertices[0].y));
+    }
+};
+
+TEST_F(RenderBatchTest, OneDrawPerRunOfTextureAndStateInDrawOrder) {
+    drawImage(0, 0, 10, 10, 5, 1, 1, 1, 0.5f, 50);
+    drawImage(10, 0, 10, 10, 5, 1, 1, 1, 0.5f, 50);
+    drawImage(20, 0, 10, 10, 6, 1, 1, 1, 0.5f, 50);
+    drawRect(30, 0, 10, 10, 1, 0, 0, 0.5f, false, 0, 0, 0, 0, 50);
+    drawRect(40, 0, 10, 10, 0, 1, 0, 0.5f, false, 0, 0, 0, 0, 50);
+    drawImage(50, 0, 10, 10, 5, 1, 1, 1, 0.5f, 50);
+    EXPECT_EQ(drawCalls(), 4);
+    ASSERT_EQ(glRecord.primitives.size(), 6u);
+    const unsigned textures[] = {5, 5, 6, 0, 0, 5};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(glRecord.primitives[i].texture, textures[i]) << i;
+        EXPECT_DOUBLE_EQ(glRecord.primitives[i].vertices[0].x, 10 * i) << "draw order";
+    }
+    EXPECT_FLOAT_EQ(glRecord.primitives[4].g, 1) << "each quad keeps its colour";
+    // an outline is a line loop of its own, after the quads before it
+    drawRect(0, 0, 5, 5, 1, 1, 1, 1, true, 0, 0, 0, 1, 50);
+    drawImage(0, 0, 10, 10, 5, 1, 1, 1, 1, 50);
+    ASSERT_EQ(glRecord.primitives.size(), 9u);
+    EXPECT_EQ(glRecord.primitives[7].mode, static_cast<unsigned>(GL_LINE_LOOP));
+    EXPECT_EQ(glRecord.primitives[8].texture, 5u);
+}
+
+TEST_F(RenderBatchTest, WhatCannotShowIsLeftOutUntilDepthIsNeeded) {
+    setSkipHidden(true);
+    setWorldTranslation(1000, 500);
+    struct Case {
+        const char* what;
+        float x, y, w, h, a;
+        bool drawn;
+    } cases[] = {
+        {"inside the view", 1100, 600, 4, 4, 1, true},   {"fully transparent", 1100, 600, 4, 4, 0, false},
+        {"left of the view", 900, 600, 50, 4, 1, false}, {"reaching into the view", 900, 600, 150, 4, 1, true},
+        {"below the view", 1100, 1300, 4, 4, 1, false},  {"right of the view", 2300, 600, 4, 4, 1, false},
+    };
+    for (const Case& c : cases) {
+        resetGlRecord();
+        drawRect(c.x, c.y, c.w, c.h, 1, 1, 1, c.a, false, 0, 0, 0, 0, 50);
+        EXPECT_EQ(glRecord.primitives.size(), c.drawn ? 1u : 0u) << c.what;
+    }
+    // a quad farther away than one before it: the depth buffer is rebuilt
+    // (nothing of it shows) and from then on everything is drawn
+    resetGlRecord();
+    drawRect(1100, 600, 4, 4, 1, 1, 1, 0, false, 0, 0, 0, 0, 50);
+    drawRect(1100, 600, 4, 4, 1, 1, 1, 1, false, 0, 0, 0, 0, 10);
+    drawRect(1100, 600, 4, 4, 1, 1, 1, 0, false, 0, 0, 0, 0, 50);
+    ASSERT_EQ(glRecord.primitives.size(), 2u);
+    EXPECT_DOUBLE_EQ(glRecord.primitives[0].vertices[0].z, 10);
+    EXPECT_FLOAT_EQ(glRecord.primitives[1].a, 0);
+    EXPECT_GT(glRecord.drawCalls, 2) << "the replay into the depth buffer";
+    // a new frame forgets it
+    clearFrame();
+    resetGlRecord();
+    drawRect(1100, 600, 4, 4, 1, 1, 1, 0, false, 0, 0, 0, 0, 50);
+    EXPECT_TRUE(glRecord.primitives.empty());
+}
+
+TEST_F(RenderBatchTest, MagnifiedPictureIsCutToItsVisibleCellsWithTheSameMapping) {
+    setSkipHidden(true);
+    learnPicture();
+    struct Case {
+        const char* what;
+        double x, y, w, h;
+        bool mirrored;
+        int pieces;  // 0: drawn whole
+    } cases[] = {
+        {"four times, on whole pixels", 100, 100, 64, 64, false, 2},
+        {"mirrored", 100, 100, 64, 64, true, 2},
+        {"twice", 100, 100, 32, 32, false, 2},
+        {"between pixels: whole", 100.5, 100, 64, 64, false, 0},
+        {"not a whole factor: whole", 100, 100, 60, 64, false, 0},
+    };
+    for (const Case& c : cases) {
+        resetGlRecord();
+        int zero = 0;
+        if (c.mirrored)
+            drawSpriteByCounterMirrored(c.x, c.y, c.w, c.h, 0, 1, 1, 1, PICTURE, 1, 1, 1, 1, 50, 1, &zero);
+        else
+            drawSpriteByCounter(c.x, c.y, c.w, c.h, 0, 1, 1, 1, PICTURE, 1, 1, 1, 1, 50, 1, &zero);
+        size_t n = glRecord.primitives.size();
+        EXPECT_EQ(n, c.pieces ? static_cast<size_t>(c.pieces) : 1u) << c.what;
+        if (!c.pieces) continue;
+        double covered = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const RecordedPrimitive& p = glRecord.primitives[i];
+            covered += area(p);
+            for (const RecordedVertex& v : p.vertices) {
+                // the texture coordinate the whole quad had at this point
+                double u = (v.x - c.x) / c.w, s = c.mirrored ? 1 - u : u, t = 1 - (v.y - c.y) / c.h;
+                EXPECT_NEAR(v.s, s, 1e-6) << c.what;
+                EXPECT_NEAR(v.t, t, 1e-6) << c.what;
+            }
+        }
+        EXPECT_DOUBLE_EQ(covered, c.w * c.h * 3 / 4) << c.what << ": only the visible cells";
+    }
+    // a sheet cell that is all transparent is not drawn at all, wherever it is
+    resetGlRecord();
+    int cell = 0;
+    drawSpriteByCounter(100.5, 100.25, 16, 16, 0, 16, 4, 4, PICTURE, 1, 1, 1, 1, 50, 1, &cell);
+    EXPECT_TRUE(glRecord.primitives.empty());
+    cell = 2;  // the visible half
+    drawSpriteByCounter(100.5, 100.25, 16, 16, 0, 16, 4, 4, PICTURE, 1, 1, 1, 1, 50, 1, &cell);
+    EXPECT_EQ(glRecord.primitives.size(), 1u);
+}
+
+TEST_F(RenderBatchTest, WhatOpaqueQuadsDrawnLaterCoverIsNotSent) {
+    setSkipHidden(true);
+    learnPicture();
+    struct Case {
+        const char* what;
+        float x, y, w, h;  // the earlier quad, under opaque colour over (0, 0)-(640, 720)
+        bool drawn;
+    } cases[] = {
+        {"inside the cover", 10, 10, 100, 100, false},
+        {"reaching past it", 600, 10, 100, 100, true},
+        {"off whole pixels, near its edges", 600.5f, 700.5f, 19, 19, false},
+    };
+    for (const Case& c : cases) {
+        resetGlRecord();
+        drawRect(c.x, c.y, c.w, c.h, 1, 0, 0, 0.5f, false, 0, 0, 0, 0, 50);
+        drawRect(0, 0, 640, 720, 0, 0, 1, 1, false, 0, 0, 0, 0, 50);
+        EXPECT_EQ(glRecord.primitives.size(), c.drawn ? 2u : 1u) << c.what;
+    }
+    // a translucent cover, and the transparent cells of a picture, hide nothing
+    resetGlRecord();
+    drawRect(10, 10, 100, 100, 1, 0, 0, 1, false, 0, 0, 0, 0, 50);
+    drawRect(0, 0, 640, 720, 0, 0, 1, 0.99f, false, 0, 0, 0, 0, 50);
+    EXPECT_EQ(glRecord.primitives.size(), 2u);
+    // the picture's opaque cells (bottom right quarter, drawn four times its
+    // size at (0, 0)) cover what is below them; its other pieces do not
+    struct Under {
+        float x, y;
+        bool drawn;
+    } under[] = {{40, 40, false}, {40, 8, true}, {8, 40, true}};
+    for (const Under& u : under) {
+        resetGlRecord();
+        drawRect(u.x, u.y, 16, 16, 1, 0, 0, 1, false, 0, 0, 0, 0, 50);
+        drawImage(0, 0, 64, 64, PICTURE, 1, 1, 1, 1, 50);
+        EXPECT_EQ(glRecord.primitives.size(), u.drawn ? 3u : 2u) << u.x << ", " << u.y;
+    }
+}
+
+TEST(RenderCoverage, RegionsOfAPicture) {
+    std::vector<unsigned char> rgba(20 * 10 * 4, 255);
+    for (int x = 0; x < 20; ++x) rgba[(9 * 20 + x) * 4 + 3] = 0;  // the top row transparent
+    rgba[(0 * 20 + 19) * 4 + 3] = 7;                              // one faint texel
+    learnCoverage(PICTURE, 20, 10, rgba.data());
+    const Coverage& c = *coverageOf(PICTURE);
+    EXPECT_EQ(c.cellsX, 3);
+    EXPECT_EQ(c.cellsY, 2);
+    EXPECT_EQ(cellClass(c, 0, 0), CELL_OPAQUE);
+    EXPECT_EQ(cellClass(c, 2, 0), CELL_MIXED);
+    EXPECT_EQ(cellClass(c, 0, 1), CELL_MIXED);
+    EXPECT_TRUE(regionOpaque(c, -3, -3, 16, 8)) << "clamped to the picture";
+    EXPECT_FALSE(regionOpaque(c, 0, 0, 20, 8));
+    EXPECT_FALSE(regionEmpty(c, 0, 8, 20, 10)) << "cells are eight texels: row 8 is opaque";
+    EXPECT_TRUE(regionEmpty(c, 30, 0, 40, 10)) << "outside the picture";
+    EXPECT_EQ(coverageOf(0), nullptr);
+    forgetCoverage();
+    EXPECT_EQ(coverageOf(PICTURE), nullptr);
+}
+
+}  // namespace
