@@ -80,7 +80,8 @@ void loadAllTextures() {
     static const char* const uiNames[] = {
         "Castle_background", "Castle_background_2", "Castle_background_3", "Hell_1", "Hell_3", "Hell_4", "hp_bar_1",
         "hp_bar_1", "hp_bar_2", "hp_bar_3", "hp_bar_4", "hp_bar_6", "hp_bar_7", "shop_2", "NameBack", "exp", "exp_bar",
-        "exp_bar_2", "font", "font_eng", "font_sign", "font_num", "continue"};
+        "exp_bar_2", "font", "font_eng", "font_sign", "font_num", "continue", "rewards_back", "rewards_bar_back",
+        "label_plate", "continue_back"};
     addFolder(ui, uiNames, sizeof uiNames / sizeof *uiNames);
     addNumbered(ui, "menu_", 1, 13);
     static const char* const uiNames2[] = {"menu_3_2", "menu_4_2", "menu_5_2", "menu_12_2", "exp_menu_bar", "inv",

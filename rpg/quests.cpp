@@ -82,6 +82,11 @@ static void drawQuestLog() {
     std::string line = questLogLine(activeQuest, questProgress);
     TextLines lines = wrapText(line.c_str(), 2, screenWidth - 408 - 16);
     int top = bottom - 24 - static_cast<int>((lines.count - 1) * 20);
+    // its plate runs off the screen's left and bottom edges, so its frame
+    // shows only where it meets the scene
+    float plateTop = static_cast<float>(top - 34);
+    drawImage(x - 16, static_cast<int>(plateTop), 456, static_cast<int>(bottom + 12 - plateTop),
+              textureOf("Res/interface/label_plate.png"), 1, 1, 1, 1, 50);
     drawTextColored(x, top - 20, 2, pickText("quest", cp1251("задание")), 1, 1, 1, 1);
     drawTextLines(x, top, 2, lines, 20, false, 1, 1, 1, 1);
 }

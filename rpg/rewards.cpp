@@ -220,6 +220,8 @@ static void drawExperienceBar(float cx) {
 static bool continueButton(float x, float y, const char* label) {
     bool over = mouseWorldX > viewLeft + screenWidth - 144 && mouseWorldY > y && mouseWorldY < y + 64;
     float shade = over ? 0.5f : 1.0f;
+    drawImage(static_cast<int>(x - 8), static_cast<int>(y - 8), 152, 100, textureOf("Res/interface/continue_back.png"),
+              1, 1, 1, 1, 50);
     drawImage(static_cast<int>(x), static_cast<int>(y), 128, 64, textureOf("Res/interface/continue.png"), shade, shade,
               shade, 1, 50);
     drawText(static_cast<int>(x), static_cast<int>(y + 64), 2, label);
@@ -243,11 +245,18 @@ void runRewardScreen() {
     float cx = screenWidth / 2, cy = screenHeight / 2;
     drawRect(static_cast<float>(viewLeft), static_cast<float>(viewTop), screenWidth, screenHeight, 0.4f, 0.4f, 0.4f, 0.75f,
              false, 0, 0, 0, 0, 50);
+    drawImage(static_cast<int>(viewLeft + cx - 432), static_cast<int>(viewTop + cy - 160), 864, 312,
+              textureOf("Res/interface/rewards_back.png"), 1, 1, 1, 1, 50);
+    drawImage(static_cast<int>(viewLeft + cx - 272), static_cast<int>(viewTop + screenHeight - 204), 544, 144,
+              textureOf("Res/interface/rewards_bar_back.png"), 1, 1, 1, 1, 50);
     drawScrolls(cx, cy);
     // under the scrolls, or, where that would run into the level and the bar
     // (windows less than about 1000 pixels high), under the bar
     float captionY = cy + 256;
     if (captionY + 18 > screenHeight - 200) captionY = screenHeight - 88;
+    else  // on its own plate between the scrolls and the bar
+        drawImage(static_cast<int>(viewLeft + cx - 228), static_cast<int>(viewTop + captionY - 26), 456, 70,
+                  textureOf("Res/interface/label_plate.png"), 1, 1, 1, 1, 50);
     drawTextCentered(static_cast<int>(viewLeft + cx), static_cast<int>(viewTop + captionY), 2,
                      pickText("click on scrolls", cp1251("кликните на свитки")), 1, 1, 1, 1);
     drawExperienceBar(cx);

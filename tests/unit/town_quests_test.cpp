@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -171,11 +172,25 @@ TEST_F(TownQuestsTest, TheLogShowsOnlyWithAnActiveQuestAndTheWindowClosed) {
     activeQuest = 0;
     questProgress = 4;
     runQuestWindow();
-    // "quest" and "defeat 4/30 enemies", both on the bottom-left lines
+    // first its plate, running off the screen's left and bottom edges under
+    // the words; then "quest" and "defeat 4/30 enemies" on the bottom-left lines
+    ASSERT_FALSE(glRecord.primitives.empty());
+    const RecordedPrimitive& plate = glRecord.primitives.front();
+    ASSERT_EQ(plate.vertices.size(), 4u);
+    double plateLeft = 1e9, plateTop = 1e9, plateBottom = -1e9;
+    for (const RecordedVertex& v : plate.vertices) {
+        plateLeft = std::min<double>(plateLeft, v.x);
+        plateTop = std::min<double>(plateTop, v.y);
+        plateBottom = std::max<double>(plateBottom, v.y);
+    }
+    EXPECT_LT(plateLeft, 0);
+    EXPECT_GE(plateBottom, screenHeight);
     double headerY = 0, lineY = 0;
     int header = 0, line = 0;
-    for (const RecordedPrimitive& p : glRecord.primitives) {
+    for (size_t i = 1; i < glRecord.primitives.size(); ++i) {
+        const RecordedPrimitive& p = glRecord.primitives[i];
         ASSERT_FALSE(p.vertices.empty());
+        EXPECT_GT(p.vertices[0].y, plateTop) << "every word on the plate";
         if (p.vertices[0].x < 4) ADD_FAILURE() << "left of the margin";
         double y = p.vertices[0].y;
         if (header == 0 || y == headerY) headerY = y, ++header;

@@ -16,6 +16,14 @@ namespace {
 
 // ------------------------------------------------------------------ pieces
 
+// A dither threshold 0..15 that clumps like grain or drizzle instead of the
+// regular checker of an ordered matrix: fine noise over two coarser ones,
+// so neighbouring pixels tend to agree and the edge of a fade frays.
+int grain(int x, int y, int seed) {
+    int fine = noise(x, y, seed, 16), mid = noise(x / 2, y / 2, seed + 1, 16), coarse = noise(x / 5, y / 3, seed + 2, 16);
+    return (fine * 2 + mid + coarse) / 4;
+}
+
 // Fills everything below a noisy ridge line; the flank facing the light
 // (rising to the right) gets a bright rim, the other a dark one.
 void ridgeFill(Image& img, const Rgba* ramp, int baseRow, int amp, int period, int seed, bool rim = true) {
@@ -87,16 +95,20 @@ void mountains(Image& img, const Rgba* ramp, int baseRow, int amp, int seed, Rgb
 // A fir: stacked, drooping tiers, each lit on its left and shadowed
 // underneath, so the tiers read even in silhouette colours.
 void pine(Image& img, int cx, int base, int h, int w, const Rgba* ramp, int seed) {
-    int tiers = std::max(2, std::min(7, h / 8));
+    // no two alike: the tier count, each tier's spread and the side the
+    // crown favours all come from the tree's own seed
+    int tiers = std::max(2, std::min(7, h / 8 + noise(0, 9, seed, 3) - 1));
+    int favour = noise(1, 9, seed, 3) - 1;  // -1 left, 0 even, +1 right
     if (h >= 24) fillRect(img, cx - std::max(1, w / 12), base - h / 6, std::max(2, w / 6), h / 6 + 1, pal::BARK[1]);
     int top = base - h, bodyH = h - h / 8;
     for (int t = 0; t < tiers; ++t) {
         int tierTop = top + t * bodyH / tiers - (t ? bodyH / tiers / 3 : 0);
         int tierBottom = top + (t + 1) * bodyH / tiers;
-        int halfW = std::max(1, (w / 2) * (t + 2) / (tiers + 1));
+        int halfW = std::max(1, (w / 2) * (t + 2) / (tiers + 1) + (t ? noise(t, 8, seed, 3) - 1 : 0));
         for (int y = tierTop; y <= tierBottom; ++y) {
             int hw = halfW * (y - tierTop + 1) / std::max(1, tierBottom - tierTop + 1);
-            for (int i = -hw; i <= hw; ++i) {
+            int reachL = hw - (favour > 0 ? hw / 5 : 0), reachR = hw - (favour < 0 ? hw / 5 : 0);
+            for (int i = -reachL; i <= reachR; ++i) {
                 // the tier's lower edge droops at the tips and is ragged
                 int edge = tierBottom - (hw - (i < 0 ? -i : i)) / 3 - noise(cx + i, t, seed, 2);
                 if (y > edge) continue;
@@ -195,7 +207,7 @@ void mistBand(Image& img, int top, int bottom, Rgba c) {
     for (int y = top; y < bottom; ++y) {
         int density = (y - top) * 16 / std::max(1, bottom - top);
         for (int x = 0; x < img.width; ++x)
-            if (bayer4(x, y) < density / 2 && getPixel(img, x, y).a) putPixel(img, x, y, c);
+            if (grain(x, y, top) < density / 2 && getPixel(img, x, y).a) putPixel(img, x, y, c);
     }
 }
 
@@ -229,7 +241,7 @@ void forestFar(Image& img, const ForestLook& k) {
             for (int x = 0; x < img.width; ++x) {
                 int v = y * 3 * 16 / 170;  // three steps over 170 rows
                 int step = std::min(3, v / 16);
-                if (step < 3 && bayer4(x, y) < v % 16) ++step;
+                if (step < 3 && grain(x, y, 231) < v % 16) ++step;
                 putPixel(img, x, y, pal::RAIN_SKY[std::max(0, step)]);
             }
         for (int band = 0; band < 4; ++band) {
@@ -245,10 +257,15 @@ void forestFar(Image& img, const ForestLook& k) {
     }
     mountains(img, k.haze, 170, 100, k.seed + 1, k.snow);
     ridgeFill(img, k.far, 205, 30, 60, k.seed + 2);
-    for (int x = 4; x < img.width; x += 5 + noise(x, 0, k.seed, 4)) {
+    // a wood, not a row: stands of tall spires and squat firs, clearings
+    // between them, the heights following a slow swell along the ridge
+    for (int x = 4; x < img.width; x += 3 + noise(x, 0, k.seed, 6)) {
+        int stand = valueNoise1(x, 50, k.seed + 3);
+        if (stand < 70) continue;
         int base = 205 - 30 * ridgeNoise(x, 60, k.seed + 2) / 255 + 2;
-        int h = 8 + noise(x, 1, k.seed, 6);
-        pine(img, x, base, h, h * 2 / 3, k.far, k.seed + x);
+        int h = 6 + stand / 40 + noise(x, 1, k.seed, 7);
+        int w = h * (40 + noise(x, 5, k.seed, 45)) / 100 + 2;
+        pine(img, x, base, h, w, k.far, k.seed + x);
     }
     ridgeFill(img, k.far, 250, 16, 40, k.seed + 4, false);
     if (k.mist.a) mistBand(img, 150, 230, k.mist);
@@ -263,8 +280,8 @@ void forestHills(Image& img, const ForestLook& k) {
             roundTree(img, x, base, 14 + noise(x, 4, k.seed, 8), ramp, k.bark, k.seed + x);
         else
         {
-            int h = 12 + noise(x, 4, k.seed, 12);
-            pine(img, x, base, h, h * 3 / 5, k.far, k.seed + x);
+            int h = 10 + noise(x, 4, k.seed, 16);
+            pine(img, x, base, h, h * (40 + noise(x, 6, k.seed, 40)) / 100 + 2, k.far, k.seed + x);
         }
     }
     ridgeFill(img, k.far, 265, 14, 50, k.seed + 6, false);
@@ -280,11 +297,11 @@ void forestMid(Image& img, const ForestLook& k) {
             const Rgba* leaf = takesMix(k, x, 11) ? k.crownMix : k.mid;
             roundTree(img, x, base, h, leaf, k.bark, k.seed + x);
         } else {
-            pine(img, x, base, h, 14 + h / 6, k.mid, k.seed + x);
+            pine(img, x, base, h, 10 + h / 6 + noise(x, 9, k.seed, 12), k.mid, k.seed + x);
         }
     }
     ridgeFill(img, k.mid, 270, 10, 30, k.seed + 8, false);
-    if (k.mist.a) mistBand(img, 240, 285, k.mist);
+    if (k.mist.a && k.opaqueSky) mistBand(img, 240, 285, k.mist);  // only rain's mist comes this close
 }
 
 void forestNear(Image& img, const ForestLook& k) {
@@ -324,15 +341,15 @@ void forestFront(Image& img, const ForestLook& k, bool birches) {
 
 ForestLook dayForest() {
     return {pal::MOUNTAIN_HAZE, pal::HILL_FAR, pal::FOLIAGE_MID, pal::LEAF, pal::DEEP_LEAF, pal::BARK, nullptr,
-            pal::SKY_DAY[3], false, CLEAR, 11, 0};
+            pal::SKY_DAY[3], false, pal::MOUNTAIN_HAZE[3], 11, 0};
 }
 ForestLook rainForest() {
-    return {pal::RAIN_SKY, pal::RAIN_HILL, pal::RAIN_HILL, pal::RAIN_LEAF, pal::RAIN_LEAF, BARK_COOL, nullptr,
+    return {pal::RAIN_SKY, pal::RAIN_HILL, pal::RAIN_HILL, pal::RAIN_LEAF, pal::RAIN_DEEP, BARK_COOL, nullptr,
             pal::RAIN_SKY[3], true, pal::RAIN_SKY[2], 23, 0};
 }
 ForestLook autumnForest() {
     return {pal::AUTUMN_HAZE, pal::OCHRE_HILL, pal::FOLIAGE_MID, pal::LEAF, pal::DEEP_LEAF, pal::BARK, pal::AUTUMN,
-            pal::PARCHMENT[3], false, CLEAR, 37, 70};
+            pal::PARCHMENT[3], false, pal::AUTUMN_HAZE[3], 37, 70};
 }
 
 }  // namespace
@@ -548,8 +565,8 @@ void makeCastle3(Image& out) {
                     // the hall beyond: dark, warmed near the floor by unseen fires
                     int fromFloor = ay + ah - yy;
                     Rgba c = pal::PANEL[0];
-                    if (fromFloor < 16 && bayer4(xx, yy) < 16 - fromFloor) c = pal::HELL[1];
-                    if (fromFloor < 6 && bayer4(xx, yy) < 10 - fromFloor) c = pal::FIRE[0];
+                    if (fromFloor < 16 && grain(xx, yy, 551) < 16 - fromFloor) c = pal::HELL[1];
+                    if (fromFloor < 6 && grain(xx, yy, 552) < 10 - fromFloor) c = pal::FIRE[0];
                     putPixel(out, xx, yy, c);
                 } else if (getPixel(rim, xx, yy).a) {
                     putPixel(out, xx, yy, xx < ax + aw / 2 ? pal::STONE[2] : pal::STONE[0]);
@@ -668,12 +685,19 @@ void spires(Image& img, const Rgba* ramp, int base, int minH, int maxH, int spac
         int h = minH + noise(x, 1, seed, maxH - minH + 1);
         int w = 14 + noise(x, 2, seed, 20) + (noise(x, 4, seed, 4) == 0 ? 30 : 0);
         int lean = noise(x, 3, seed, 11) - 5;
-        for (int j = 0; j < h; ++j) {
+        // four kinds of rock so no two neighbours match: a needle, one
+        // snapped off flat, one bent where it weathered, one with a
+        // shoulder jutting from its flank
+        int kind = noise(x, 5, seed, 4);
+        int top = kind == 1 ? h * 3 / 4 : h;
+        for (int j = 0; j < top; ++j) {
             int y = base - j;
             // concave flanks: wide feet, slender tops, broken into ledges
             int rest = h - j;
             int hw = std::max(0, w * rest * rest / (h * h) / 2 + w * rest / h / 6 + (noise(x, j / 6, seed + 1, 3) - 1) * (rest > 8));
+            if (kind == 3 && j > h / 4 && j < h / 2) hw += (j - h / 4) / 3;
             int c = x + lean * j / std::max(1, h);
+            if (kind == 2 && j > h / 2) c -= 2 * lean * (j - h / 2) / std::max(1, h);
             for (int i = -hw; i <= hw; ++i) {
                 int step = i < -hw / 3 ? 2 : i < hw / 3 ? 1 : 0;
                 if (i == -hw) step = 3;
@@ -682,7 +706,7 @@ void spires(Image& img, const Rgba* ramp, int base, int minH, int maxH, int spac
             if (j < 14 && glow.a) {
                 // the lava's red light on the foot
                 for (int i = -hw; i <= hw; ++i)
-                    if (bayer4(c + i, y) < 14 - j) putPixel(img, c + i, y, glow);
+                    if (grain(c + i, y, seed + 3) < 14 - j) putPixel(img, c + i, y, glow);
             }
         }
     }
@@ -704,7 +728,7 @@ void makeHell1(Image& out) {
         for (int x = 0; x < out.width; ++x) {
             int v = y * 4 * 16 / 260;
             int step = std::min(3, v / 16);
-            if (step < 3 && bayer4(x, y) < v % 16) ++step;
+            if (step < 3 && grain(x, y, 707) < v % 16) ++step;
             putPixel(out, x, y, pal::HELL_SKY[step]);
         }
     // smoke banks drifting across
@@ -725,6 +749,8 @@ void makeHell1(Image& out) {
 // Middle distance: tall rock needles and a bone arch, their feet in the glow.
 void makeHell3(Image& out) {
     spires(out, pal::ASH, 300, 120, 230, 70, 220, pal::HELL[3]);
+    // heat haze off the lava pushes the needles back behind the near rocks
+    mistBand(out, 40, 300, pal::HELL_SKY[2]);
     // the ribs of some vast dead thing, arching out of the ground
     for (int r = 0; r < 4; ++r) {
         Image rib = makeImage(out.width, out.height);

@@ -102,6 +102,10 @@ void makeScrollSheet(Image& out);
 void makeExperienceFrame(Image& out);
 void makeExperienceFill(Image& out);
 void makeContinueButton(Image& out);
+void makeRewardsBack(Image& out);
+void makeRewardsBarBack(Image& out);
+void makeLabelPlate(Image& out);
+void makeContinueBack(Image& out);
 
 // items and icons
 void makeItemHealingPotion(Image& out);

@@ -32,6 +32,7 @@ void altar(Image& out);
 // the castle
 void column(Image& out);
 void window(Image& out);
+void windowOnPier(Image& out);
 void banner(Image& out);
 void barrel(Image& out);
 

@@ -350,6 +350,36 @@ void window(Image& out) {
     blit(out, fig, 0, 0);
 }
 
+// The same window built into a pier of masonry that stands on the floor,
+// for walls the backdrop does not supply: the window sits exactly where
+// the free-standing one would sit five cells up.
+void windowOnPier(Image& out) {
+    const Rgba* s = pal::STONE;
+    Image fig = makeImage(out.width, out.height);
+    const int top = 30, bottom = out.height;
+    for (int y = top; y < bottom - 6; ++y) {
+        int course = (y - top) / 6, row = (y - top) % 6;
+        for (int x = 2; x < 22; ++x) {
+            int joint = (x - 2 + (course % 2) * 5) % 10;
+            Rgba c = s[1];
+            if (row == 0 || joint == 0) c = s[2];
+            if (row == 0 && joint == 1) c = s[3];
+            if (row == 5 || joint == 9) c = s[0];
+            if (x >= 19 && c == s[1]) c = s[0];  // the side away from the light
+            if (noise(x, y, 321, 23) == 0) c = s[0];
+            putPixel(fig, x, y, c);
+        }
+    }
+    bevelPanel(fig, 0, bottom - 6, 24, 6, s, false);  // the plinth
+    for (int x = 1; x < 23; ++x) {                     // moss along its foot
+        int h = noise(x, 0, 322, 3);
+        for (int j = 0; j < h; ++j) putPixel(fig, x, bottom - 1 - j, j ? pal::LEAF[1] : pal::LEAF[2]);
+    }
+    addOutline(fig, pal::OUTLINE);
+    blit(out, fig, 0, 0);
+    window(out);
+}
+
 // A red banner on a rod, gold trim, a gold crown on it, a swallow tail.
 void banner(Image& out) {
     const Rgba* c = pal::CLOTH_RED;

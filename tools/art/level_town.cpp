@@ -112,12 +112,14 @@ void door(Image& img, int x, int y, int w, int h) {
             Rgba c = plank == 0 ? pal::WOOD[0] : plank == 1 ? pal::WOOD[2] : pal::WOOD[1];
             putPixel(img, i, j, edge ? pal::OUTLINE : c);
         }
-    for (int by : {y + w / 2 + 2, y + h - 5}) {
+    for (int by : {y + w / 2 + 2, y + (h + w / 2) / 2, y + h - 5}) {
         fillRect(img, x + 1, by, w - 2, 1, pal::STEEL[0]);
         putPixel(img, x + 2, by, pal::STEEL[2]);
     }
-    putPixel(img, x + w - 4, y + h / 2 + 2, pal::GOLD[2]);
-    putPixel(img, x + w - 4, y + h / 2 + 3, pal::GOLD[0]);
+    // a ring handle at the height of the heroine's hand
+    ringEllipse(img, x + w - 5, y + h / 2 + 4, 2, 2, 1, pal::GOLD[0]);
+    putPixel(img, x + w - 6, y + h / 2 + 2, pal::GOLD[3]);
+    putPixel(img, x + w - 5, y + h / 2 + 1, pal::GOLD[2]);
 }
 
 // Rows of clay tiles over a mask: courses 4 rows high, each tile's lower
@@ -185,52 +187,57 @@ void chimney(Image& img, int x, int y, int w, int h) {
 
 // ------------------------------------------------------------------ houses
 
+// The houses are drawn to the heroine's measure: she stands 56 pixels tall,
+// so a door is 64 high and a window about the size of her upper body.
+
 // A two-storey timber-framed house: the upper floor juts out over the
 // lower, the roof's long side faces the street, with a dormer in it.
 void house1(Image& out) {
     Image fig = makeImage(out.width, out.height);
-    // roof and its dormer
+    chimney(fig, 122, 0, 12, 26);
     Image roof = makeImage(out.width, out.height);
-    poly(roof, {22, 10, 89, 10, 108, 42, 3, 42}, pal::WHITE);
-    roofTiles(fig, roof, pal::ROOF, 10, 30);
-    fillRect(fig, 22, 9, 68, 1, pal::ROOF[3]);
-    fillRect(fig, 22, 10, 68, 1, pal::ROOF[2]);
-    plaster(fig, 47, 24, 17, 17, 411);
-    poly(fig, {47, 24, 55, 17, 63, 24}, pal::PLASTER[1]);
-    glazed(fig, 51, 28, 9, 10, false, false);
+    poly(roof, {36, 8, 132, 8, 164, 52, 4, 52}, pal::WHITE);
+    roofTiles(fig, roof, pal::ROOF, 8, 40);
+    fillRect(fig, 36, 7, 97, 1, pal::ROOF[3]);
+    fillRect(fig, 36, 8, 97, 1, pal::ROOF[2]);
+    // the dormer: a little gabled window standing in the roof
+    plaster(fig, 70, 28, 28, 22, 411);
+    poly(fig, {70, 28, 84, 18, 98, 28}, pal::PLASTER[1]);
+    glazed(fig, 77, 31, 14, 15, false, false);
     Image dormerRoof = makeImage(out.width, out.height);
-    poly(dormerRoof, {42, 26, 55, 13, 68, 26, 65, 27, 55, 18, 45, 27}, pal::WHITE);
-    roofTiles(fig, dormerRoof, pal::ROOF, 13, 55);
-    chimney(fig, 78, 2, 10, 18);
-    beamH(fig, 3, 42, 106);  // the fascia along the eaves
+    poly(dormerRoof, {64, 30, 84, 12, 104, 30, 100, 31, 84, 18, 68, 31}, pal::WHITE);
+    roofTiles(fig, dormerRoof, pal::ROOF, 12, 84);
+    beamH(fig, 4, 52, 160);  // the fascia along the eaves
     // upper floor
-    plaster(fig, 6, 44, 100, 23, 412);
-    beamH(fig, 6, 44, 100);
-    for (int px : {6, 30, 54, 80, 104}) postV(fig, px, 46, 20);
-    brace(fig, 8, 64, 28, 47);
-    brace(fig, 102, 64, 82, 47);
-    brace(fig, 32, 47, 40, 56);
-    brace(fig, 78, 47, 70, 56);
-    glazed(fig, 38, 52, 12, 10, true, false);
-    glazed(fig, 61, 52, 12, 10, true, true);
-    shadeUnder(fig, 6, 46, 100, 3);
-    beamH(fig, 5, 66, 102);  // the jetty
+    plaster(fig, 9, 54, 150, 44, 412);
+    beamH(fig, 9, 54, 150);
+    for (int px : {9, 40, 86, 130, 157}) postV(fig, px, 56, 42);
+    brace(fig, 11, 96, 38, 58);
+    brace(fig, 155, 96, 132, 58);
+    brace(fig, 84, 58, 80, 70);
+    brace(fig, 88, 58, 92, 70);
+    glazed(fig, 52, 64, 18, 22, true, false);
+    glazed(fig, 98, 64, 18, 22, true, true);
+    flowerBox(fig, 97, 90, 20);
+    shadeUnder(fig, 9, 56, 150, 3);
+    beamH(fig, 7, 98, 154);  // the jetty
     // ground floor
-    plaster(fig, 10, 68, 92, 31, 413);
-    for (int px : {10, 36, 74, 100}) postV(fig, px, 68, 31);
-    for (int jx = 8; jx < 104; jx += 8) {  // joist ends under the jetty
-        fillRect(fig, jx, 68, 2, 2, pal::WOOD[0]);
-        putPixel(fig, jx, 68, pal::WOOD[2]);
+    plaster(fig, 13, 100, 142, 76, 413);
+    for (int px : {13, 60, 108, 153}) postV(fig, px, 100, 76);
+    for (int jx = 10; jx < 158; jx += 9) {  // joist ends under the jetty
+        fillRect(fig, jx, 100, 2, 2, pal::WOOD[0]);
+        putPixel(fig, jx, 100, pal::WOOD[2]);
     }
-    shadeUnder(fig, 10, 70, 92, 4);
-    door(fig, 47, 73, 17, 27);
-    glazed(fig, 19, 77, 12, 11, true, false);
-    glazed(fig, 81, 77, 12, 11, false, true);
-    flowerBox(fig, 80, 91, 14);
-    beamH(fig, 10, 97, 92);
+    shadeUnder(fig, 13, 102, 142, 5);
+    door(fig, 71, 112, 26, 64);
+    fillRect(fig, 68, 110, 32, 2, pal::WOOD[2]);  // the lintel
+    fillRect(fig, 68, 111, 32, 1, pal::WOOD[0]);
+    glazed(fig, 27, 118, 18, 24, true, false);
+    glazed(fig, 123, 118, 18, 24, false, true);
+    flowerBox(fig, 121, 146, 22);
     // the stone footing and the step before the door
-    stonework(fig, 8, 99, 96, 13, 4, pal::STONE, pal::STONE[0], 414);
-    bevelPanel(fig, 44, 108, 23, 4, pal::STONE, false);
+    stonework(fig, 11, 176, 146, 8, 4, pal::STONE, pal::STONE[0], 414);
+    bevelPanel(fig, 66, 178, 36, 6, pal::STONE, false);
     addOutline(fig, pal::OUTLINE);
     blit(out, fig, 0, 0);
 }
@@ -238,38 +245,42 @@ void house1(Image& out) {
 // A low stone cottage under thatch.
 void house2(Image& out) {
     Image fig = makeImage(out.width, out.height);
-    chimney(fig, 66, 2, 10, 22);
+    chimney(fig, 104, 0, 12, 32);
     Image roof = makeImage(out.width, out.height);
-    poly(roof, {20, 14, 76, 14, 80, 16, 93, 50, 92, 52, 3, 52, 2, 50, 16, 16}, pal::WHITE);
+    poly(roof, {32, 16, 116, 16, 121, 19, 146, 68, 145, 70, 3, 70, 2, 68, 27, 19}, pal::WHITE);
     thatch(fig, roof, 421);
     // binding bands and the bundled ridge
-    for (int y : {27, 39})
+    for (int y : {33, 51})
         for (int x = 0; x < out.width; ++x)
             if (getPixel(roof, x, y).a) putPixel(fig, x, y, x % 4 ? pal::PARCHMENT[0] : pal::LEATHER[1]);
-    fillRect(fig, 18, 13, 60, 3, pal::LEATHER[2]);
-    fillRect(fig, 18, 13, 60, 1, pal::LEATHER[3]);
-    for (int x = 18; x < 78; x += 5) putPixel(fig, x, 15, pal::LEATHER[0]);
+    fillRect(fig, 30, 14, 88, 4, pal::LEATHER[2]);
+    fillRect(fig, 30, 14, 88, 1, pal::LEATHER[3]);
+    for (int x = 30; x < 118; x += 5) putPixel(fig, x, 17, pal::LEATHER[0]);
     // the eaves: a thick rounded edge, straw ends hanging down
-    for (int x = 3; x < 93; ++x) {
-        fillRect(fig, x, 49, 1, 3, pal::PARCHMENT[0]);
-        putPixel(fig, x, 49, pal::PARCHMENT[2]);
-        if (x % 3 == 0) putPixel(fig, x, 52, pal::PARCHMENT[0]);
+    for (int x = 3; x < 146; ++x) {
+        fillRect(fig, x, 66, 1, 4, pal::PARCHMENT[0]);
+        putPixel(fig, x, 66, pal::PARCHMENT[2]);
+        if (x % 3 == 0) putPixel(fig, x, 70, pal::PARCHMENT[0]);
+        if (x % 7 == 2) putPixel(fig, x, 71, pal::PARCHMENT[0]);
     }
     // walls of fieldstone
-    stonework(fig, 8, 53, 80, 35, 5, pal::STONE, pal::PLASTER[0], 422);
-    shadeUnder(fig, 8, 53, 80, 4);
-    door(fig, 56, 63, 15, 25);
-    fillRect(fig, 54, 61, 19, 1, pal::WOOD[0]);  // the lintel
-    fillRect(fig, 54, 60, 19, 1, pal::WOOD[2]);
-    glazed(fig, 23, 64, 13, 11, true, false);
-    flowerBox(fig, 21, 79, 17);
+    stonework(fig, 10, 71, 128, 71, 6, pal::STONE, pal::PLASTER[0], 422);
+    shadeUnder(fig, 10, 71, 128, 5);
+    door(fig, 86, 78, 26, 64);
+    fillRect(fig, 83, 76, 32, 2, pal::WOOD[2]);  // the lintel
+    fillRect(fig, 83, 77, 32, 1, pal::WOOD[0]);
+    glazed(fig, 32, 90, 20, 22, true, false);
+    flowerBox(fig, 30, 116, 24);
     // a lantern by the door
-    fillRect(fig, 76, 66, 3, 1, pal::STEEL[0]);
-    fillRect(fig, 77, 67, 3, 5, pal::STEEL[0]);
-    fillRect(fig, 78, 68, 1, 3, pal::GOLD[3]);
+    fillRect(fig, 117, 94, 6, 1, pal::STEEL[0]);
+    fillRect(fig, 120, 95, 1, 2, pal::STEEL[0]);
+    fillRect(fig, 118, 97, 5, 8, pal::STEEL[0]);
+    fillRect(fig, 119, 98, 3, 6, pal::GOLD[3]);
+    putPixel(fig, 120, 100, pal::FIRE[3]);
     // the footing
-    stonework(fig, 6, 88, 84, 8, 4, pal::STONE, pal::STONE[0], 423);
-    for (int x = 6; x < 90; ++x) putPixel(fig, x, 88, pal::STONE[0]);
+    stonework(fig, 8, 142, 132, 8, 4, pal::STONE, pal::STONE[0], 423);
+    for (int x = 8; x < 140; ++x) putPixel(fig, x, 142, pal::STONE[0]);
+    bevelPanel(fig, 82, 144, 34, 6, pal::STONE, false);
     addOutline(fig, pal::OUTLINE);
     blit(out, fig, 0, 0);
 }
@@ -280,102 +291,101 @@ void house3(Image& out) {
     Image fig = makeImage(out.width, out.height);
     // the gable: tiles along both slopes, timbered plaster inside
     Image gable = makeImage(out.width, out.height);
-    poly(gable, {64, 1, 126, 50, 1, 50}, pal::WHITE);
+    poly(gable, {88, 1, 174, 70, 1, 70}, pal::WHITE);
     Image inner = makeImage(out.width, out.height);
-    poly(inner, {64, 10, 115, 50, 12, 50}, pal::WHITE);
+    poly(inner, {88, 13, 159, 70, 17, 70}, pal::WHITE);
     for (int y = 0; y < out.height; ++y)
         for (int x = 0; x < out.width; ++x)
             if (getPixel(inner, x, y).a) putPixel(gable, x, y, CLEAR);
-    roofTiles(fig, gable, pal::ROOF, 1, 64);
-    for (int y = 10; y < 51; ++y)
+    roofTiles(fig, gable, pal::ROOF, 1, 88);
+    for (int y = 13; y < 71; ++y)
         for (int x = 0; x < out.width; ++x)
             if (getPixel(inner, x, y).a) putPixel(fig, x, y, noise(x / 2, y, 431, 100) < 5 ? pal::PLASTER[0] : pal::PLASTER[1]);
     // the bargeboards inside the tiles
-    drawLine(fig, 64, 10, 12, 50, pal::WOOD[2]);
-    drawLine(fig, 64, 11, 13, 50, pal::WOOD[0]);
-    drawLine(fig, 64, 10, 115, 50, pal::WOOD[1]);
-    drawLine(fig, 64, 11, 114, 50, pal::WOOD[0]);
-    postV(fig, 63, 12, 38);
-    beamH(fig, 33, 30, 62);
-    brace(fig, 26, 48, 42, 33);
-    brace(fig, 101, 48, 85, 33);
-    glazed(fig, 53, 35, 8, 10, false, true);
-    glazed(fig, 67, 35, 8, 10, false, false);
-    beamH(fig, 1, 50, 126);
+    drawLine(fig, 88, 13, 17, 70, pal::WOOD[2]);
+    drawLine(fig, 88, 14, 18, 70, pal::WOOD[0]);
+    drawLine(fig, 88, 13, 159, 70, pal::WOOD[1]);
+    drawLine(fig, 88, 14, 158, 70, pal::WOOD[0]);
+    postV(fig, 87, 15, 55);
+    beamH(fig, 44, 42, 88);
+    brace(fig, 34, 68, 56, 45);
+    brace(fig, 142, 68, 120, 45);
+    glazed(fig, 72, 48, 11, 16, false, true);
+    glazed(fig, 93, 48, 11, 16, false, false);
+    beamH(fig, 1, 70, 174);
     // first floor
-    plaster(fig, 5, 52, 118, 28, 432);
-    for (int px : {5, 36, 60, 67, 91, 121}) postV(fig, px, 52, 28);
-    for (int bay : {5, 91}) {  // crossed braces in the end bays
-        brace(fig, bay + 2, 78, bay + 29, 54);
-        brace(fig, bay + 29, 78, bay + 2, 54);
+    plaster(fig, 6, 72, 164, 44, 432);
+    for (int px : {6, 46, 84, 91, 129, 168}) postV(fig, px, 72, 44);
+    for (int bay : {6, 129}) {  // crossed braces in the end bays
+        brace(fig, bay + 2, 114, bay + 38, 74);
+        brace(fig, bay + 38, 114, bay + 2, 74);
     }
-    glazed(fig, 42, 58, 12, 13, true, false);
-    glazed(fig, 74, 58, 12, 13, true, false);
-    fillRect(fig, 62, 56, 5, 20, pal::PLASTER[1]);
-    putPixel(fig, 63, 60, pal::WOOD[1]);
-    shadeUnder(fig, 5, 52, 118, 3);
-    beamH(fig, 4, 79, 120);
+    glazed(fig, 56, 80, 18, 22, true, false);
+    glazed(fig, 102, 80, 18, 22, true, false);
+    fillRect(fig, 86, 78, 5, 30, pal::PLASTER[1]);
+    putPixel(fig, 87, 84, pal::WOOD[1]);
+    shadeUnder(fig, 6, 72, 164, 3);
+    beamH(fig, 4, 116, 168);
     // ground floor
-    plaster(fig, 9, 81, 110, 30, 433);
-    for (int jx = 6; jx < 122; jx += 8) {
-        fillRect(fig, jx, 81, 2, 2, pal::WOOD[0]);
-        putPixel(fig, jx, 81, pal::WOOD[2]);
+    plaster(fig, 10, 118, 156, 72, 433);
+    for (int jx = 7; jx < 168; jx += 9) {
+        fillRect(fig, jx, 118, 2, 2, pal::WOOD[0]);
+        putPixel(fig, jx, 118, pal::WOOD[2]);
     }
-    for (int px : {9, 51, 77, 117}) postV(fig, px, 81, 30);
-    shadeUnder(fig, 9, 83, 110, 4);
+    for (int px : {10, 66, 110, 164}) postV(fig, px, 118, 72);
+    shadeUnder(fig, 10, 120, 156, 5);
     // the shop window: small panes under an awning
-    glazed(fig, 84, 90, 28, 14, false, true);
-    for (int x = 86; x < 111; x += 5) fillRect(fig, x, 91, 1, 12, pal::WOOD[1]);
-    for (int x = 82; x < 115; ++x) {
-        Rgba c = (x / 4) % 2 ? pal::CLOTH_RED[2] : pal::PLASTER[3];
-        fillRect(fig, x, 86, 1, 3, c);
-        putPixel(fig, x, 89, (x / 4) % 2 ? pal::CLOTH_RED[0] : pal::PLASTER[0]);
+    glazed(fig, 117, 140, 42, 26, false, true);
+    for (int x = 121; x < 158; x += 6) fillRect(fig, x, 141, 1, 24, pal::WOOD[1]);
+    for (int x = 114; x < 163; ++x) {
+        Rgba c = (x / 5) % 2 ? pal::CLOTH_RED[2] : pal::PLASTER[3];
+        fillRect(fig, x, 132, 1, 5, c);
+        putPixel(fig, x, 137, (x / 5) % 2 ? pal::CLOTH_RED[0] : pal::PLASTER[0]);
     }
-    glazed(fig, 22, 90, 16, 12, true, false);
-    door(fig, 57, 86, 17, 26);
-    fillRect(fig, 55, 85, 21, 1, pal::STONE[2]);
+    glazed(fig, 30, 136, 20, 24, true, false);
+    door(fig, 76, 126, 26, 64);
+    fillRect(fig, 73, 124, 32, 2, pal::STONE[2]);
     // the inn's sign on an iron arm
-    fillRect(fig, 2, 84, 12, 1, pal::STEEL[0]);
-    drawLine(fig, 9, 85, 12, 88, pal::STEEL[0]);
-    for (int hx : {3, 12}) fillRect(fig, hx, 85, 1, 3, pal::STEEL[1]);
-    bevelPanel(fig, 1, 88, 15, 11, pal::WOOD, false);
-    fillRect(fig, 5, 91, 6, 6, pal::GOLD[2]);  // a tankard
-    fillRect(fig, 5, 91, 6, 1, pal::PARCHMENT[3]);
-    fillRect(fig, 11, 92, 2, 1, pal::GOLD[1]);
-    fillRect(fig, 12, 92, 1, 3, pal::GOLD[1]);
-    fillRect(fig, 10, 91, 1, 6, pal::GOLD[0]);
+    fillRect(fig, 2, 122, 18, 1, pal::STEEL[0]);
+    drawLine(fig, 13, 123, 18, 128, pal::STEEL[0]);
+    for (int hx : {3, 16}) fillRect(fig, hx, 123, 1, 4, pal::STEEL[1]);
+    bevelPanel(fig, 1, 127, 19, 15, pal::WOOD, false);
+    fillRect(fig, 6, 130, 8, 9, pal::GOLD[2]);  // a tankard
+    fillRect(fig, 6, 130, 8, 2, pal::PARCHMENT[3]);
+    fillRect(fig, 14, 132, 3, 1, pal::GOLD[1]);
+    fillRect(fig, 16, 132, 1, 5, pal::GOLD[1]);
+    fillRect(fig, 13, 131, 1, 8, pal::GOLD[0]);
     // the footing
-    stonework(fig, 7, 111, 114, 9, 4, pal::STONE, pal::STONE[0], 434);
-    bevelPanel(fig, 54, 112, 23, 8, pal::STONE, false);
+    stonework(fig, 8, 190, 160, 10, 5, pal::STONE, pal::STONE[0], 434);
+    bevelPanel(fig, 71, 192, 36, 8, pal::STONE, false);
     addOutline(fig, pal::OUTLINE);
     blit(out, fig, 0, 0);
 }
 
 // ------------------------------------------------------------ street props
 
-// An iron street lamp, its lantern lit.
+// An iron street lamp half again the heroine's height, its lantern lit.
 void lamp(Image& out) {
     const Rgba* s = pal::STEEL;
     Image fig = makeImage(out.width, out.height);
-    bevelPanel(fig, 3, 59, 6, 5, s, false);                 // foot
-    fillRect(fig, 4, 56, 4, 3, s[1]);
-    fillRect(fig, 4, 56, 1, 3, s[2]);
-    fillRect(fig, 5, 16, 2, 40, s[0]);                       // post
-    fillRect(fig, 5, 16, 1, 40, s[1]);
-    fillRect(fig, 4, 40, 4, 2, s[1]);                        // a ring
-    fillRect(fig, 4, 40, 1, 1, s[2]);
-    fillRect(fig, 3, 14, 6, 2, s[0]);                        // the lantern's floor
+    bevelPanel(fig, 3, 88, 10, 8, s, false);                 // foot
+    fillRect(fig, 5, 82, 6, 6, s[1]);
+    fillRect(fig, 5, 82, 1, 6, s[2]);
+    fillRect(fig, 7, 22, 2, 60, s[0]);                       // post
+    fillRect(fig, 7, 22, 1, 60, s[1]);
+    fillRect(fig, 6, 56, 4, 2, s[1]);                        // a ring
+    fillRect(fig, 6, 56, 1, 1, s[2]);
+    fillRect(fig, 4, 20, 8, 2, s[0]);                        // the lantern's floor
     // the lantern: glass around a flame, under a pointed cap
-    fillRect(fig, 2, 6, 8, 8, s[0]);
-    fillRect(fig, 3, 7, 6, 6, pal::GOLD[3]);
-    fillRect(fig, 3, 10, 6, 3, pal::GOLD[2]);
-    fillRect(fig, 5, 9, 2, 3, pal::FIRE[3]);
-    putPixel(fig, 5, 10, pal::WHITE);
-    fillRect(fig, 5, 7, 2, 6, pal::FIRE[3]);
-    fillRect(fig, 6, 7, 1, 6, s[0]);                         // the bar between panes
-    poly(fig, {1, 6, 6, 2, 10, 6}, s[1]);
-    drawLine(fig, 1, 6, 5, 2, s[2]);
-    fillRect(fig, 5, 1, 2, 1, s[2]);
+    fillRect(fig, 3, 8, 10, 12, s[0]);
+    fillRect(fig, 4, 9, 8, 10, pal::GOLD[3]);
+    fillRect(fig, 4, 14, 8, 5, pal::GOLD[2]);
+    fillRect(fig, 7, 12, 2, 5, pal::FIRE[3]);
+    putPixel(fig, 7, 14, pal::WHITE);
+    fillRect(fig, 8, 9, 1, 10, s[0]);                        // the bar between panes
+    poly(fig, {1, 8, 8, 2, 14, 8}, s[1]);
+    drawLine(fig, 1, 8, 7, 2, s[2]);
+    fillRect(fig, 7, 0, 2, 2, s[2]);
     addOutline(fig, pal::OUTLINE);
     blit(out, fig, 0, 0);
 }

@@ -105,6 +105,10 @@ const AssetEntry interfaceAssets[] = {
     {"Res/interface/exp_bar.png", 1, 1, 256, 32, 2, makeExperienceFrame},
     {"Res/interface/exp_bar_2.png", 1, 1, 216, 12, 2, makeExperienceFill},
     {"Res/interface/continue.png", 1, 1, 64, 32, 2, makeContinueButton},
+    {"Res/interface/rewards_back.png", 1, 1, 432, 156, 2, makeRewardsBack},
+    {"Res/interface/rewards_bar_back.png", 1, 1, 272, 72, 2, makeRewardsBarBack},
+    {"Res/interface/label_plate.png", 1, 1, 228, 35, 2, makeLabelPlate},
+    {"Res/interface/continue_back.png", 1, 1, 76, 50, 2, makeContinueBack},
 
     // potion slot
     {"Res/interface/potion_slot_1.png", 1, 1, 71, 39, 2, makePotionSlot},

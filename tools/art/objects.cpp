@@ -5,6 +5,7 @@
 #include "interface.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 #include "paint.h"
@@ -125,80 +126,72 @@ void makeFlag(Image& out) {
 
 // -------------------------------------------------------------- the ghost
 
+// A hooded shade in a tattered shroud, painted like the rest of the cast:
+// a four-step ramp lit from the upper left, a one-pixel outline, and only
+// the rags of its hem thinning into the air. Two cold eyes burn in the
+// hood; the sleeves and the hem stream back as it drifts.
 void drawGhost(Image& cell, int f) {
     static const int bob[8] = {0, -1, -2, -2, -1, 0, 1, 1};
-    int y0 = 10 + bob[f];
-    Image fig = makeImage(cell.width, cell.height);
+    const double PI = 3.14159265358979323846;
+    int y0 = 8 + bob[f];
+    double ph = f * PI / 4;
     Image body = makeImage(cell.width, cell.height);
-    fillEllipse(body, 24, y0 + 10, 12, 11, pal::WHITE);
-    fillRect(body, 12, y0 + 10, 25, 14, pal::WHITE);
-    // a wavy hem that ripples along with the frame
-    for (int x = 12; x < 37; ++x) {
-        int wave = ((x + f * 2) / 3) % 4;
-        int len = wave == 0 ? 1 : wave == 1 ? 3 : wave == 2 ? 5 : 3;
-        fillRect(body, x, y0 + 24, 1, len + (x > 30 ? 4 : 0), pal::WHITE);
+    // the hood and the shoulders under it
+    fillEllipse(body, 25, y0 + 8, 8, 8, pal::WHITE);
+    poly(body, {15, y0 + 14, 35, y0 + 14, 38, y0 + 26, 12, y0 + 26});
+    // the shroud narrows into a streaming tail, its rags swaying
+    for (int y = y0 + 26; y < y0 + 40; ++y) {
+        int k = y - (y0 + 26);
+        int sway = static_cast<int>(std::lround(2.5 * std::sin(ph + k * 0.35)));
+        int left = 12 + k + sway, right = 38 - k / 3 + sway;
+        for (int x = left; x <= right; ++x) {
+            bool rag = noise(x / 2, 0, 131, 4) == 0 && k > 4;
+            if (!rag || k < 8) putPixel(body, x, y, pal::WHITE);
+        }
     }
-    // arms raised, swaying
-    int sway = f < 4 ? f : 8 - f;
-    poly(body, {12, y0 + 12, 4, y0 + 6 + sway, 6, y0 + 4 + sway, 14, y0 + 8});
-    poly(body, {36, y0 + 12, 44, y0 + 8 - sway, 42, y0 + 6 - sway, 34, y0 + 8});
-    const Rgba ghostRamp[4] = {pal::withAlpha(pal::MAGIC[1], 200), pal::withAlpha(pal::MAGIC[2], 200),
-                               pal::withAlpha(pal::MAGIC[3], 210), pal::withAlpha(pal::WHITE, 220)};
-    shadeMask(fig, body, ghostRamp, 4, 0, 0);
-    // hollow eyes and mouth
-    fillEllipse(fig, 19, y0 + 9, 2, 3, pal::NIGHT[0]);
-    fillEllipse(fig, 28, y0 + 9, 2, 3, pal::NIGHT[0]);
-    fillEllipse(fig, 24, y0 + 16, 2, 2 + (f % 4 == 0), pal::NIGHT[0]);
-    addOutline(fig, pal::withAlpha(pal::NIGHT[0], 200));
-    blit(cell, fig, 0, 0);
-}
-
-// ---------------------------------------------------------- the dealer
-
-// A travelling merchant under a wide hat, his pack on his back; his idle
-// loop breathes and, in the third frame, blinks.
-void drawDealer(Image& cell, int f) {
+    // the sleeves, reaching forward, their ends frayed
+    int reach = static_cast<int>(std::lround(2 * std::sin(ph)));
+    poly(body, {33, y0 + 15, 44, y0 + 20 + reach, 43, y0 + 24 + reach, 32, y0 + 21});
+    poly(body, {16, y0 + 15, 6, y0 + 22 - reach, 8, y0 + 25 - reach, 18, y0 + 21});
+    for (int d = 0; d < 3; ++d) {
+        putPixel(body, 44 - d, y0 + 25 + reach + d % 2, pal::WHITE);
+        putPixel(body, 7 + d, y0 + 26 - reach + d % 2, pal::WHITE);
+    }
+    const Rgba ramp[4] = {pal::withAlpha(pal::MAGIC[0], 210), pal::withAlpha(pal::MAGIC[1], 215),
+                          pal::withAlpha(pal::MAGIC[2], 220), pal::withAlpha(pal::MAGIC[3], 225)};
     Image fig = makeImage(cell.width, cell.height);
-    int b = (f == 1 || f == 2) ? 1 : 0;  // breathing: shoulders dip one pixel
-    part(fig, pal::LEATHER, [&](Image& m) {  // the great pack behind him
-        fillRect(m, 26, 22 + b, 16, 28, pal::WHITE);
-        fillEllipse(m, 34, 22 + b, 8, 4, pal::WHITE);
-    });
-    part(fig, pal::WOOD, [&](Image& m) { fillRect(m, 24, 20 + b, 2, 40, pal::WHITE); });  // a staff
-    part(fig, pal::CLOTH_PURPLE, [&](Image& m) {  // coat
-        poly(m, {14, 26 + b, 30, 26 + b, 34, 66, 10, 66});
-    });
-    part(fig, pal::CLOTH_GREEN, [&](Image& m) { fillRect(m, 16, 40, 16, 4, pal::WHITE); });  // sash
-    part(fig, pal::GOLD, [&](Image& m) { fillRect(m, 21, 40, 4, 4, pal::WHITE); });  // buckle
-    part(fig, pal::LEATHER, [&](Image& m) {  // boots
-        fillRect(m, 13, 66, 8, 10, pal::WHITE);
-        fillRect(m, 24, 66, 8, 10, pal::WHITE);
-        fillRect(m, 11, 73, 10, 4, pal::WHITE);
-        fillRect(m, 24, 73, 11, 4, pal::WHITE);
-    });
-    part(fig, pal::CLOTH_PURPLE, [&](Image& m) {  // the arm holding the staff
-        poly(m, {26, 28 + b, 30, 28 + b, 28, 44, 24, 44});
-    });
-    part(fig, pal::SKIN, [&](Image& m) { fillEllipse(m, 25, 44, 2, 2, pal::WHITE); });
-    part(fig, pal::SKIN, [&](Image& m) { fillEllipse(m, 22, 18 + b, 6, 7, pal::WHITE); });  // face
-    part(fig, pal::BONE, [&](Image& m) { poly(m, {16, 20 + b, 28, 20 + b, 26, 30 + b, 22, 33 + b, 18, 30 + b}); });  // beard
-    part(fig, pal::LEATHER, [&](Image& m) {  // the wide hat
-        fillEllipse(m, 22, 12 + b, 14, 3, pal::WHITE);
-        poly(m, {15, 12 + b, 18, 3 + b, 27, 2 + b, 29, 12 + b});
-    });
-    fillRect(fig, 16, 10 + b, 13, 1, pal::CLOTH_RED[2]);  // hat band
-    if (f == 2) fillRect(fig, 19, 17 + b, 6, 1, pal::SKIN[0]);  // blink
-    else {
-        putPixel(fig, 20, 17 + b, pal::OUTLINE);
-        putPixel(fig, 24, 17 + b, pal::OUTLINE);
+    // lit along the edges facing the upper left, shaded along the others
+    for (int y = 0; y < cell.height; ++y)
+        for (int x = 0; x < cell.width; ++x) {
+            if (!getPixel(body, x, y).a) continue;
+            int step = (x - 26) + (y - (y0 + 16)) < -3 ? 2 : 1;  // a diagonal terminator
+            if (!getPixel(body, x - 1, y).a || !getPixel(body, x, y - 1).a) step = 3;
+            else if (!getPixel(body, x + 1, y).a || !getPixel(body, x, y + 1).a || !getPixel(body, x + 2, y + 1).a) step = 0;
+            putPixel(fig, x, y, ramp[step]);
+        }
+    // folds running down the shroud, in shade
+    for (int fx : {20, 27, 33})
+        for (int y = y0 + 18; y < y0 + 34; ++y)
+            if (getPixel(body, fx + (y - y0) / 8, y).a && noise(fx, y / 3, 132, 3)) putPixel(fig, fx + (y - y0) / 8, y, ramp[0]);
+    // the face: a hollow in the hood with two cold points of light
+    fillEllipse(fig, 27, y0 + 9, 4, 5, pal::withAlpha(pal::NIGHT[0], 235));
+    fillRect(fig, 25, y0 + 8, 1, 2, pal::WHITE);
+    fillRect(fig, 29, y0 + 8, 1, 2, pal::WHITE);
+    if (f % 4 != 3) {
+        putPixel(fig, 24, y0 + 8, pal::MAGIC[3]);
+        putPixel(fig, 30, y0 + 8, pal::MAGIC[3]);
     }
-    putPixel(fig, 22, 20 + b, pal::SKIN[1]);
-    // trinkets dangling from the pack
-    putPixel(fig, 42, 30 + b, pal::GOLD[3]);
-    fillRect(fig, 41, 31 + b, 3, 3, pal::POISON[2]);
-    fillRect(fig, 40, 38 + b, 2, 4, pal::CLOTH_RED[2]);
-    addOutline(fig, pal::OUTLINE);
-    blit(cell, fig, 0, cell.height - 80);
+    addOutline(fig, pal::withAlpha(pal::OUTLINE, 220));
+    // the hem fades out into the air
+    for (int y = y0 + 30; y < cell.height; ++y)
+        for (int x = 0; x < cell.width; ++x) {
+            Rgba c = getPixel(fig, x, y);
+            if (!c.a) continue;
+            int fade = (y - (y0 + 30)) * 14;
+            c.a = static_cast<unsigned char>(std::max(40, c.a - fade));
+            putPixel(fig, x, y, c);
+        }
+    blit(cell, fig, 0, 0);
 }
 
 // ---------------------------------------------------------------- chest
@@ -329,15 +322,6 @@ void makeGhostSheet(Image& out) {
     for (int f = 0; f < 8; ++f) {
         Image cell = makeImage(48, 48);
         drawGhost(cell, f);
-        blit(out, cell, f * 48, 0);
-    }
-}
-
-void makeDealerStill(Image& out) { drawDealer(out, 0); }
-void makeDealerSheet(Image& out) {
-    for (int f = 0; f < 4; ++f) {
-        Image cell = makeImage(48, 80);
-        drawDealer(cell, f);
         blit(out, cell, f * 48, 0);
     }
 }

@@ -475,3 +475,43 @@ void makeContinueButton(Image& out) {
     addOutline(m, pal::OUTLINE);
     blit(out, m, 0, 0);
 }
+
+// ------------------------------------------------------ rewards and log
+
+// "rewards_back.png", 864 x 312 behind the three scrolls: a niche for each
+// scroll, dark enough under the white reward texts and captions.
+void makeRewardsBack(Image& out) {
+    const int W = out.width, H = out.height;
+    windowFrame(out, 0, 0, W, H);
+    for (int k = 0; k < 3; ++k) {
+        int x = 16 + k * 136;
+        well(out, x + 4, 10, 120, H - 20, pal::PANEL[0]);
+        for (int y = 12; y < H - 12; y += 4)  // a weave of faint threads
+            for (int i = x + 6; i < x + 122; ++i)
+                if (noise(i, y, 711 + k, 15) == 0) putPixel(out, i, y, pal::PANEL[1]);
+    }
+}
+
+// "rewards_bar_back.png", 544 x 144: the level, the experience bar and, on
+// short screens, the caption under it.
+void makeRewardsBarBack(Image& out) {
+    windowFrame(out, 0, 0, out.width, out.height);
+}
+
+// "label_plate.png", 456 x 70: a plate for a line or two of white text,
+// laid against a screen edge (the quest log) or on its own (captions).
+void makeLabelPlate(Image& out) {
+    const int W = out.width, H = out.height;
+    windowFrame(out, 0, 0, W, H);
+    // a wax seal at the right end, away from the words
+    fillCircle(out, W - 14, H / 2, 6, pal::BLOOD[1]);
+    fillCircle(out, W - 15, H / 2 - 1, 3, pal::BLOOD[2]);
+    putPixel(out, W - 16, H / 2 - 2, pal::BLOOD[3]);
+}
+
+// "continue_back.png", 152 x 100: the bed of a continue button and its
+// label, against the screen's right edge.
+void makeContinueBack(Image& out) {
+    windowFrame(out, 0, 0, out.width, out.height);
+    well(out, 4, 4, 66, 34, pal::PANEL[0]);
+}

@@ -328,25 +328,28 @@ const double PI = 3.14159265358979323846;
 
 Look standing(double t, bool sword) {
     // t: 0..1 round the breath
-    double b = std::sin(t * 2 * PI);
+    // enough motion to read at a glance: the knees give a little on the
+    // out-breath so the whole figure sinks a pixel, the shoulders roll, the
+    // blade's tip sways and the braid and plume follow late
+    double b = std::sin(t * 2 * PI), late = std::sin(t * 2 * PI - 1.2);
     Look k;
     Pose& p = k.pose;
-    p.spine = 2 + b * 0.6;
-    p.head = -2;
-    p.legN = {15, -9};
-    p.legF = {-14, -2};
+    p.spine = 2 + b * 1.8;
+    p.head = -2 - b * 2.5;
+    p.legN = {15 + b * 3, -9 - b * 7};
+    p.legF = {-14 - b * 2, -2 - b * 6};
     if (sword) {
-        p.armN = {18 + b * 2, 62 - b * 3};
-        p.grip = 140 + b * 3;
+        p.armN = {18 + b * 5, 62 - b * 7};
+        p.grip = 140 + b * 8;
     } else {
-        p.armN = {6 + b * 2, 18};
-        p.grip = 90;
+        p.armN = {6 + b * 4, 18 + b * 4};
+        p.grip = 90 + b * 4;
     }
-    p.armF = {26 - b, 50 + b * 2};
+    p.armF = {26 - b * 3, 50 + b * 5};
     p.grip2 = 174;
     k.sword = sword;
-    k.braid = 12 + b * 3;
-    k.plume = b * 0.4;
+    k.braid = 12 + late * 8;
+    k.plume = late * 1.2;
     return k;
 }
 
@@ -652,11 +655,15 @@ Look staggered(int n) {
     p.head = hd[n];
     p.x = dx[n];
     if (f <= 2) {
-        p.armN = {60 + f * 10, 60 - f * 10};
-        p.grip = 120 + f * 15;
-        p.armF = {50, 20};
-        p.legN = {30 + f * 4, -20};
-        p.legF = {-10 + f * 3, -10};
+        // the blow lands: the sword arm is flung back with the blade
+        // trailing low behind her, the shield comes up before her face and
+        // the back knee gives
+        const double armBack[3] = {-30, -42, -20}, bladeBack[3] = {-70, -95, -45};
+        p.armN = {armBack[n], -12 + f * 6};
+        p.grip = bladeBack[n];
+        p.armF = {64 + f * 4, 96 + f * 4};
+        p.legN = {30 + f * 4, -18};
+        p.legF = {-14 - f * 2, -24 - f * 4};
         k.hurt = true;
     }
     k.braid = 30 + sp[n];

@@ -260,6 +260,67 @@ Image bard(int f) {
     });
 }
 
+// ---------------------------------------------------------------- the dealer
+
+// A travelling dealer under a wide hat, his pack on his back and his staff
+// in hand. His cell is wider and taller than the other folk's (the pack and
+// the hat need room), but he is built and painted like them, so he stands
+// as tall as the merchant. His idle loop breathes and, in the third frame,
+// blinks.
+const int DEALER_W = 48, DEALER_H = 80;
+
+Image dealer(int f) {
+    FrameStyle st;
+    return renderFrame(DEALER_W, DEALER_H, [f](Layers& L) {
+        Build b = folkBuild(1.0, 4.2);
+        Pose p;
+        double breath = (f == 1 || f == 2) ? 1.0 : 0.0;
+        p.x = -2;
+        p.spine = 4 + 2 * breath;  // stooped a little under the pack
+        p.head = -4 - 2 * breath;
+        p.legN = {6, -4};
+        p.legF = {-6, -2};
+        p.armN = {24, 84};
+        p.armF = {-14, 40};
+        Skel s = solve(b, p, paintOrigin(DEALER_W, DEALER_H), false);
+        Canvas& c = L.body;
+        // the great pack behind him, a rolled blanket on top
+        ellipse(c, s.at(s.torso(9.5, -7.2)), 5.0, 8.6, s.deg(-90 + s.spine), paint(pal::LEATHER));
+        capsule(c, s.at(s.torso(18.0, -12.0)), s.at(s.torso(18.0, -5.0)), 2.0, 2.0, paint(pal::CLOTH_RED, -1));
+        dot(c, s.at(s.torso(12, -12.2)), paint(pal::GOLD), 3);
+        dot(c, s.at(s.torso(7, -12.4)), paint(pal::POISON), 2);
+        arm(c, s, s.shF, s.elF, s.haF, pal::CLOTH_PURPLE, -1);
+        leg(c, s, s.hipF, s.knF, s.anF, s.toF, pal::EARTH, pal::LEATHER, -1);
+        leg(c, s, s.hipN, s.knN, s.anN, s.toN, pal::EARTH, pal::LEATHER, 0);
+        // the long coat, belted with a green sash and a gold buckle
+        Paint coat = paint(pal::CLOTH_PURPLE);
+        polygon(c, {s.at(s.torso(14.5, -3.6)), s.at(s.torso(14.5, 3.2)), s.at(s.torso(2, 4.6)), s.at(s.torso(-9, 5.6)),
+                    s.at(s.torso(-9, -5.0)), s.at(s.torso(3, -4.4))},
+                coat, 1);
+        ellipse(c, s.at(s.torso(10, 0.2)), 4.6, 4.4, s.deg(-90), coat);
+        capsule(c, s.at(s.torso(4.5, -4.2)), s.at(s.torso(4.5, 4.6)), 1.1, 1.1, paint(pal::CLOTH_GREEN));
+        dot(c, s.at(s.torso(4.5, 3.4)), paint(pal::GOLD), 3);
+        // the pack's strap over the shoulder
+        line(c, s.at(s.torso(14, -2.6)), s.at(s.torso(6, 3.8)), paint(pal::LEATHER, -1), 1);
+        face(c, s, 4.0, pal::HAIR, true);
+        Vec hd = s.head;
+        if (f == 2) line(c, s.at(hd + Vec{1.6, -0.2}), s.at(hd + Vec{3.0, -0.2}), paint(pal::SKIN, -1), 1);
+        // a long white beard and the wide-brimmed hat
+        polygon(c, {s.at(hd + Vec{-0.8, 1.6}), s.at(hd + Vec{4.4, 1.8}), s.at(hd + Vec{2.6, 8.4}), s.at(hd + Vec{-0.4, 5.6})},
+                paint(pal::BONE), 1);
+        ellipse(c, s.at(hd + Vec{-0.4, -3.6}), 3.6, 2.8, s.deg(0), paint(pal::LEATHER));
+        line(c, s.at(hd + Vec{-7.5, -2.4}), s.at(hd + Vec{6.5, -2.4}), paint(pal::LEATHER, -1), 2);
+        line(c, s.at(hd + Vec{-3.2, -3.6}), s.at(hd + Vec{2.8, -3.6}), paint(pal::CLOTH_RED), 3);
+        // the near arm on his staff, which stands on the ground before him
+        arm(c, s, s.shN, s.elN, s.haN, pal::CLOTH_PURPLE, 0);
+        Vec h = s.at(s.haN);
+        double ground = s.at(s.anN).y + 1.5;
+        capsule(L.body, h + Vec{0.6, -14.0}, Vec{h.x + 1.4, ground}, 0.8, 0.8, gear(pal::WOOD));
+        ellipse(c, h, 1.4, 1.4, 0, paint(pal::SKIN));
+        dot(L.body, h + Vec{0.6, -14.6}, gear(pal::GOLD), 3);
+    }, st);
+}
+
 // ---------------------------------------------------------------- the boy
 
 const int BOY_CELL = 150;
@@ -387,6 +448,12 @@ void makeCraftsman(Image& out) {
 
 void makeBard(Image& out) {
     buildSheet(out, 8, 1, bard);
+}
+
+void makeDealerStill(Image& out) { blit(out, dealer(0), 0, 0); }
+
+void makeDealerSheet(Image& out) {
+    buildSheet(out, 4, 1, dealer);
 }
 
 void makeBoyWithSword(Image& out) {
