@@ -26,6 +26,7 @@ struct PrimitiveLog {
     size_t size() const { return (settleDrawing(), items.size()); }
     bool empty() const { return size() == 0; }
     const RecordedPrimitive& operator[](size_t i) const { return (settleDrawing(), items[i]); }
+    const RecordedPrimitive& front() const { return (settleDrawing(), items.front()); }
     const RecordedPrimitive& back() const { return (settleDrawing(), items.back()); }
     std::vector<RecordedPrimitive>::const_iterator begin() const { return (settleDrawing(), items.begin()); }
     std::vector<RecordedPrimitive>::const_iterator end() const { return items.end(); }
