@@ -145,13 +145,7 @@ Stereo renderCastle() {
     for (int bar = 44; bar < 48; bar++) tolls.push_back({song.bar(bar) + 2.0, 2.0, 62, 0.6f});
     play(song, bell, tolls);
 
-    // A soft bed of low strings under the whole song: the sparse sections
-    // never fall to near silence, and the loop seam always has a floor.
-    std::vector<Chord> everything;
-    for (const std::vector<Chord>* h : {&hIntro, &hA1, &hB, &hA2, &hProcession, &hPeak, &hCrypt, &hReturn}) append(everything, *h);
-    Part bed{strings(), 0.035f, 0.0f, 0.5f};
-    bed.voice.cutoff = 800.0f;
-    play(song, bed, held(everything, 50, 0.6f));
+    playStringBed(song, {&hIntro, &hA1, &hB, &hA2, &hProcession, &hPeak, &hCrypt, &hReturn}, 50);
 
     return finish(song, ReverbSettings{0.9f, 0.5f, 1.0f});
 }

@@ -155,13 +155,7 @@ Stereo renderFinalBattle() {
     double fill = song.bar(47);
     playDrum(song, Drum::Tom, hits("....x.x.x.xxXXXX", fill, 0.25), 0.2f, -0.3f, 0.2f, 165.0);
 
-    // A soft bed of low strings under the whole song: the sparse sections
-    // never fall to near silence, and the loop seam always has a floor.
-    std::vector<Chord> everything;
-    for (const std::vector<Chord>* h : {&hRiff, &hA, &hB1, &hBreakdown, &hPeak, &hB2, &hC}) append(everything, *h);
-    Part bed{strings(), 0.035f, 0.0f, 0.5f};
-    bed.voice.cutoff = 800.0f;
-    play(song, bed, held(everything, 52, 0.6f));
+    playStringBed(song, {&hRiff, &hA, &hB1, &hBreakdown, &hPeak, &hB2, &hC}, 52);
 
     return finish(song, ReverbSettings{0.6f, 0.4f, 1.0f});
 }

@@ -171,13 +171,7 @@ Stereo renderForest() {
     for (int bar : {4, 20, 36, 40, 60}) playDrum(song, Drum::Crash, hits("X", song.bar(bar), 0.25), 0.2f, -0.3f, 0.3f);
     playDrum(song, Drum::Timpani, hits(repeat("X...............", 8), peak, 0.25), 0.22f, -0.1f, 0.35f, midiToHz(40));
 
-    // A soft bed of low strings under the whole song: the sparse sections
-    // never fall to near silence, and the loop seam always has a floor.
-    std::vector<Chord> everything;
-    for (const std::vector<Chord>* h : {&hIntro, &hA1, &hA2, &hB, &hClimb, &hPeak, &hGlade, &hBack, &hA3, &hOutro}) append(everything, *h);
-    Part bed{strings(), 0.035f, 0.0f, 0.5f};
-    bed.voice.cutoff = 800.0f;
-    play(song, bed, held(everything, 50, 0.6f));
+    playStringBed(song, {&hIntro, &hA1, &hA2, &hB, &hClimb, &hPeak, &hGlade, &hBack, &hA3, &hOutro}, 50);
 
     return finish(song, ReverbSettings{0.7f, 0.4f, 1.0f});
 }

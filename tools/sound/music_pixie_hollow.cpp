@@ -131,13 +131,7 @@ Stereo renderPixieHollow() {
     for (int bar = 46; bar < 52; bar += 2) chimes.push_back({song.bar(bar), 1.0, 91, 0.7f});
     play(song, cymbal, chimes);
 
-    // A soft bed of low strings under the whole song: the sparse sections
-    // never fall to near silence, and the loop seam always has a floor.
-    std::vector<Chord> everything;
-    for (const std::vector<Chord>* h : {&hIntro, &hA1, &hB, &hA2, &hC, &hDusk, &hPeak, &hA3, &hOutro}) append(everything, *h);
-    Part bed{strings(), 0.035f, 0.0f, 0.5f};
-    bed.voice.cutoff = 800.0f;
-    play(song, bed, held(everything, 53, 0.6f));
+    playStringBed(song, {&hIntro, &hA1, &hB, &hA2, &hC, &hDusk, &hPeak, &hA3, &hOutro}, 53);
 
     return finish(song, ReverbSettings{0.82f, 0.45f, 1.0f});
 }

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "instruments.h"
+
 namespace {
 
 // A mistake in a score should stop the build, not ship a song out of time.
@@ -335,4 +337,12 @@ Stereo finish(const Song& song, const ReverbSettings& room) {
         out.right[i] += wet.right[i];
     }
     return out;
+}
+
+void playStringBed(Song& song, std::initializer_list<const std::vector<Chord>*> sections, int low) {
+    std::vector<Chord> everything;
+    for (const std::vector<Chord>* h : sections) append(everything, *h);
+    Part bed{strings(), 0.035f, 0.0f, 0.5f};
+    bed.voice.cutoff = 800.0f;
+    play(song, bed, held(everything, low, 0.6f));
 }

@@ -11,6 +11,7 @@
 //   the chords of a bar share it evenly unless given a length after ':'.
 // Drum grid: one character per step, X loud, x normal, o soft, . nothing.
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -94,3 +95,6 @@ struct Song {
 void play(Song& song, const Part& part, const std::vector<Note>& ns);
 void playDrum(Song& song, Drum drum, const std::vector<Hit>& hs, float gain, float pan, float reverb, double pitchHz = 0.0);
 Stereo finish(const Song& song, const ReverbSettings& room);
+// A soft bed of low strings holding every chord of the song: its sparse
+// sections never fall to near silence, and the loop seam always has a floor.
+void playStringBed(Song& song, std::initializer_list<const std::vector<Chord>*> sections, int low);
