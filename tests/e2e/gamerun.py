@@ -10,6 +10,7 @@ import shutil
 import struct
 import subprocess
 import tempfile
+import unittest
 import zlib
 
 GAME_DIR = os.environ.get("VELMORA_GAME_DIR", os.path.join(os.path.dirname(__file__), "../../build/game"))
@@ -58,6 +59,25 @@ class GameDir:
 
     def close(self):
         shutil.rmtree(self.path, ignore_errors=True)
+
+
+class GameTest(unittest.TestCase):
+    """A test case with an X server of its own for the class and a scratch
+    working directory (GameDir) for each test."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.x = Xserver()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.x.close()
+
+    def setUp(self):
+        self.dir = GameDir()
+
+    def tearDown(self):
+        self.dir.close()
 
 
 def run_game(workdir, args, display, timeout=900, audio="null", env_extra=None, game=GAME):

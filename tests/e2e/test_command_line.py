@@ -9,7 +9,7 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from gamerun import GAME, GameDir, Xserver, load_json, run_game  # noqa: E402
+from gamerun import GAME, GameDir, GameTest, load_json, run_game, Xserver  # noqa: E402
 
 
 def run_without_display(args, cwd):
@@ -107,21 +107,7 @@ class RefusedBeforeAnyWindow(unittest.TestCase):
         self.assertIn(b"game's data", r.stderr)
 
 
-class WithADisplay(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.x = Xserver()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.x.close()
-
-    def setUp(self):
-        self.dir = GameDir()
-
-    def tearDown(self):
-        self.dir.close()
-
+class WithADisplay(GameTest):
     def test_relative_paths_name_files_of_the_start_folder(self):
         # started where there is no data, the game works in its own folder,
         # but the paths it was given are the start folder's

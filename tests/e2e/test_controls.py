@@ -8,7 +8,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from gamerun import click, GameDir, load_json, run_game, Xserver  # noqa: E402
+from gamerun import click, GameDir, GameTest, load_json, run_game, Xserver  # noqa: E402
 
 MENU = 480
 STORY = (1130, 64)
@@ -57,21 +57,7 @@ class Pad:
         return at + 1
 
 
-class ControlsTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.x = Xserver()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.x.close()
-
-    def setUp(self):
-        self.dir = GameDir()
-
-    def tearDown(self):
-        self.dir.close()
-
+class ControlsTest(GameTest):
     def play(self, lines, frames, dumps=(), shots=(), extra=()):
         demo = self.dir.file("controls.demo")
         with open(demo, "w") as f:

@@ -5,26 +5,12 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from gamerun import GameDir, Xserver, load_json, run_game  # noqa: E402
+from gamerun import GameDir, GameTest, load_json, run_game, Xserver  # noqa: E402
 
 KEY_D, KEY_J = 100, 106
 
 
-class EnemiesTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.x = Xserver()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.x.close()
-
-    def setUp(self):
-        self.dir = GameDir()
-
-    def tearDown(self):
-        self.dir.close()
-
+class EnemiesTest(GameTest):
     def play(self, location, demo_lines, frames, dump_every):
         demo = self.dir.file("input.demo")
         with open(demo, "w") as f:

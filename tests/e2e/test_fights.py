@@ -15,7 +15,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from gamerun import GAME_DIR, GameDir, Xserver, load_json, run_game  # noqa: E402
+from gamerun import GAME_DIR, GameDir, GameTest, load_json, run_game, Xserver  # noqa: E402
 from make_fight_demo import setup_wall_death, write_arrival_save  # noqa: E402
 
 DEMOS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "demos")
@@ -32,21 +32,7 @@ def demo_length(path):
     return last
 
 
-class FightTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.x = Xserver()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.x.close()
-
-    def setUp(self):
-        self.dir = GameDir()
-
-    def tearDown(self):
-        self.dir.close()
-
+class FightTest(GameTest):
     def fight(self, location, level=1):
         demo = os.path.join(DEMOS, "fight_location_%d.demo" % location)
         if level > 1:

@@ -6,7 +6,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from gamerun import brightness, click, GameDir, load_json, read_png, run_game, Xserver  # noqa: E402
+from gamerun import brightness, click, GameDir, GameTest, load_json, read_png, run_game, Xserver  # noqa: E402
 
 MENU = 480  # the splash hands over on this frame
 
@@ -16,21 +16,7 @@ def button(k, width=1280):
     return width - 150, 64 + 80 * k
 
 
-class MenuTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.x = Xserver()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.x.close()
-
-    def setUp(self):
-        self.dir = GameDir()
-
-    def tearDown(self):
-        self.dir.close()
-
+class MenuTest(GameTest):
     def play(self, demo_lines, frames, dumps=(), shots=()):
         demo = self.dir.file("menu.demo")
         with open(demo, "w") as f:

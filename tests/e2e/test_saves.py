@@ -7,7 +7,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from gamerun import GameDir, Xserver, click, load_json, read_png, run_game  # noqa: E402
+from gamerun import click, GameDir, GameTest, load_json, read_png, run_game, Xserver  # noqa: E402
 
 EXIT = (1130, 304)
 OLD_LOCATIONS = "1\n1\n0\n0\n0\n0\n0\n0\n"
@@ -19,21 +19,7 @@ def light_pixels(rows, box):
     return sum(1 for y in range(y0, y1) for x in range(x0, x1) if min(rows[y][x]) > 190)
 
 
-class SaveFailureTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.x = Xserver()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.x.close()
-
-    def setUp(self):
-        self.dir = GameDir()
-
-    def tearDown(self):
-        self.dir.close()
-
+class SaveFailureTest(GameTest):
     def test_exit_with_an_unwritable_save_tells_the_player_and_keeps_the_old_save(self):
         for language in ("english", "russian"):
             with self.subTest(language=language):

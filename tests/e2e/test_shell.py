@@ -4,24 +4,10 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from gamerun import GameDir, Xserver, brightness, load_json, read_png, run_game, run_heard  # noqa: E402
+from gamerun import brightness, GameDir, GameTest, load_json, read_png, run_game, run_heard, Xserver  # noqa: E402
 
 
-class ShellTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.x = Xserver()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.x.close()
-
-    def setUp(self):
-        self.dir = GameDir()
-
-    def tearDown(self):
-        self.dir.close()
-
+class ShellTest(GameTest):
     def run_frames(self, *args):
         r = run_game(self.dir.path, ["--seed", "7"] + list(args), self.x.display)
         self.assertEqual(r.returncode, 0, r.stderr.decode(errors="replace"))

@@ -6,7 +6,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from gamerun import brightness, click, GameDir, load_json, read_png, run_game, Xserver  # noqa: E402
+from gamerun import brightness, click, GameDir, GameTest, load_json, read_png, run_game, Xserver  # noqa: E402
 
 MENU = 480
 STORY = (1130, 64)          # the story button on a 1280-wide window
@@ -18,21 +18,7 @@ def point(mx, my):
     return MAP_ORIGIN[0] + mx, MAP_ORIGIN[1] + my
 
 
-class StoryTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.x = Xserver()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.x.close()
-
-    def setUp(self):
-        self.dir = GameDir()
-
-    def tearDown(self):
-        self.dir.close()
-
+class StoryTest(GameTest):
     def play(self, demo_lines, frames, dumps=(), shots=(), settings=None):
         if settings is not None:
             with open(self.dir.file("res/settings.vhs"), "w") as f:

@@ -4,7 +4,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from gamerun import GAME_DIR, GameDir, Xserver, load_json, read_png, region_mean, run_game  # noqa: E402
+from gamerun import GAME_DIR, GameDir, GameTest, load_json, read_png, region_mean, run_game, Xserver  # noqa: E402
 
 MAP_DIR = os.path.join(GAME_DIR, "res", "map")
 TEXTURES = os.path.join(GAME_DIR, "Res", "Textures")
@@ -83,21 +83,7 @@ class LevelFilesTest(unittest.TestCase):
         self.assertEqual(counts[:6], sorted(counts[:6]), "each location up to the keep holds more than the last")
 
 
-class LocationStartTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.x = Xserver()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.x.close()
-
-    def setUp(self):
-        self.dir = GameDir()
-
-    def tearDown(self):
-        self.dir.close()
-
+class LocationStartTest(GameTest):
     def start(self, n, frames, shot=False):
         dump = self.dir.file("dump%d.json" % n)
         args = ["--seed", "5", "--location", str(n), "--frames", str(frames), "--dump", "%d:%s" % (frames, dump)]
