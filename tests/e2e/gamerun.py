@@ -10,6 +10,7 @@ import shutil
 import struct
 import subprocess
 import tempfile
+import time
 import unittest
 import zlib
 
@@ -91,8 +92,16 @@ def run_game(workdir, args, display, timeout=900, audio="null", env_extra=None, 
     env.setdefault("LP_NUM_THREADS", "2")
     if env_extra:
         env.update(env_extra)
-    return subprocess.run([os.path.abspath(game)] + list(args), cwd=workdir, env=env, timeout=timeout,
-                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, stdin=subprocess.DEVNULL)
+    for attempt in range(3):
+        r = subprocess.run([os.path.abspath(game)] + list(args), cwd=workdir, env=env, timeout=timeout,
+                           stdout=subprocess.PIPE, stderr=subprocess.PIPE, stdin=subprocess.DEVNULL)
+        # with every core busy Xvfb now and then refuses a connection; the
+        # game says so and stops before it has read or written anything
+        refused = b"cannot open the X display" in r.stderr or b"failed to open display" in r.stderr
+        if r.returncode != 1 or not refused:
+            break
+        time.sleep(1)
+    return r
 
 
 def run_heard(gamedir, args, display):
