@@ -27,7 +27,7 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "../.."))
 sys.path.insert(0, os.path.join(ROOT, "tests/e2e"))
 BUILD = os.path.join(ROOT, os.environ.get("BUILD", "build"))
 os.environ.setdefault("VELMORA_GAME_DIR", os.path.join(BUILD, "game"))
-from gamerun import GAME, GAME_DIR, GameDir, Xserver  # noqa: E402
+from gamerun import demo_length, GAME, GAME_DIR, GameDir, Xserver  # noqa: E402
 
 REPEAT = int(os.environ.get("BENCH_REPEAT", "3"))
 DEMO_FRAMES = int(os.environ.get("BENCH_DEMO_FRAMES", "1200"))
@@ -64,16 +64,6 @@ def run(cmd, workdir, display):
 def median_run(cmd, workdir, display):
     runs = sorted((run(cmd, workdir, display) for _ in range(REPEAT)), key=lambda r: r["fps"])
     return runs[len(runs) // 2]
-
-
-def demo_length(path):
-    last = 0
-    with open(path) as f:
-        for line in f:
-            line = line.split("#")[0].split()
-            if line:
-                last = max(last, int(line[0]))
-    return last
 
 
 def rows():

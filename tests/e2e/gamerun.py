@@ -126,6 +126,17 @@ def run_heard(gamedir, args, display):
     return r, samples
 
 
+def demo_length(path):
+    """The last frame a demo file names."""
+    last = 0
+    with open(path) as f:
+        for line in f:
+            line = line.split("#")[0].split()
+            if line:
+                last = max(last, int(line[0]))
+    return last
+
+
 def click(frame, x, y):
     """Demo lines of a left click at window pixel (x, y) on the given frame."""
     return ["%d motion %d %d" % (frame - 1, x, y), "%d mouse 0 down %d %d" % (frame, x, y),

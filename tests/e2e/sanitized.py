@@ -12,7 +12,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gamerun import GAME, GAME_DIR, GameDir, run_game  # noqa: E402
+from gamerun import demo_length, GAME, GAME_DIR, GameDir, run_game  # noqa: E402
 from heroine_levels import use_levels_without_enemies  # noqa: E402
 from make_fight_demo import setup_ending  # noqa: E402
 
@@ -29,16 +29,6 @@ SANITIZER_ENV = {
 NOOP_ENV = {"GALLIUM_NOOP": "1"}
 REPORT = re.compile(r"ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: (Address|UndefinedBehavior|Leak)Sanitizer")
 SEED = 5
-
-
-def demo_length(path):
-    last = 0
-    with open(path) as f:
-        for line in f:
-            line = line.split("#")[0].split()
-            if line:
-                last = max(last, int(line[0]))
-    return last
 
 
 def demo_plan(name):

@@ -12,23 +12,13 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from gamerun import GAME_DIR, GameDir, Xserver, brightness, load_json, read_png, run_game  # noqa: E402
+from gamerun import brightness, demo_length, GAME_DIR, GameDir, load_json, read_png, run_game, Xserver  # noqa: E402
 from make_fight_demo import setup_ending  # noqa: E402
 
 DEMO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "demos", "ending_location_7.demo")
 SEED = 5
 BEAM_FRAME = 90          # the beam pictures are drawn 24..47 frames after the O press at 60
 CREDITS_FRAME = 2400     # inside the end sequence's credit pages
-
-
-def demo_length(path):
-    last = 0
-    with open(path) as f:
-        for line in f:
-            line = line.split("#")[0].split()
-            if line:
-                last = max(last, int(line[0]))
-    return last
 
 
 class EndingTest(unittest.TestCase):

@@ -15,21 +15,11 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from gamerun import GAME_DIR, GameDir, GameTest, load_json, run_game, Xserver  # noqa: E402
+from gamerun import demo_length, GAME_DIR, GameDir, GameTest, load_json, run_game, Xserver  # noqa: E402
 from make_fight_demo import setup_wall_death, write_arrival_save  # noqa: E402
 
 DEMOS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "demos")
 SEED = 5
-
-
-def demo_length(path):
-    last = 0
-    with open(path) as f:
-        for line in f:
-            line = line.split("#")[0].split()
-            if line:
-                last = max(last, int(line[0]))
-    return last
 
 
 class FightTest(GameTest):

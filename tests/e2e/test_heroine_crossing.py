@@ -10,20 +10,10 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from gamerun import GameDir, Xserver, load_json, run_game  # noqa: E402
+from gamerun import demo_length, GameDir, load_json, run_game, Xserver  # noqa: E402
 from heroine_levels import use_levels_without_enemies  # noqa: E402
 
 DEMOS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "demos")
-
-
-def demo_length(path):
-    last = 0
-    with open(path) as f:
-        for line in f:
-            line = line.split("#")[0].split()
-            if line:
-                last = max(last, int(line[0]))
-    return last
 
 
 class HeroineCrossingTest(unittest.TestCase):
