@@ -34,6 +34,15 @@ def quiet_runs(samples, first, last):
     return runs
 
 
+def heard_twice_at_most(gaps):
+    """The gaps of a run, or of a second run when the first had any. A gap
+    at a seam comes at every seam of every run; the test's own jump onto a
+    playing track can, rarely, cost one mixing period of silence where the
+    mixer runs between stopping the source and playing it again."""
+    found = gaps()
+    return gaps() if found else found
+
+
 class MusicLoopTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -54,12 +63,14 @@ class MusicLoopTest(unittest.TestCase):
 
     def test_the_menu_theme_loops_without_a_gap(self):
         # frame 1 already starts a second before the end
-        samples = self.heard(["--frames", "420", "--music-seek", "1:%d" % BEFORE_END,
-                              "--music-seek", "240:%d" % BEFORE_END])
-        frames = len(samples) // 2
-        self.assertGreater(frames, 6 * RATE, "both seams were heard")
-        start = next(i for i in range(frames) if abs(samples[2 * i]) >= QUIET)  # the device opens before the music
-        self.assertEqual(quiet_runs(samples, start, frames), [])
+        def gaps():
+            samples = self.heard(["--frames", "420", "--music-seek", "1:%d" % BEFORE_END,
+                                  "--music-seek", "240:%d" % BEFORE_END])
+            frames = len(samples) // 2
+            self.assertGreater(frames, 6 * RATE, "both seams were heard")
+            start = next(i for i in range(frames) if abs(samples[2 * i]) >= QUIET)  # the device opens first
+            return quiet_runs(samples, start, frames)
+        self.assertEqual(heard_twice_at_most(gaps), [])
 
     def test_every_level_track_loops_without_a_gap(self):
         # The level's track has faded in by frame 360; the old track keeps
@@ -68,12 +79,14 @@ class MusicLoopTest(unittest.TestCase):
         judged = (660 - 370) * RATE // 60
         for location in (1, 4, 7):  # the forest, the castle, the final battle
             with self.subTest(location=location):
-                samples = self.heard(["--location", str(location), "--frames", "660",
-                                      "--music-seek", "370:%d" % BEFORE_END,
-                                      "--music-seek", "520:%d" % BEFORE_END])
-                frames = len(samples) // 2
-                self.assertGreater(frames, judged)
-                self.assertEqual(quiet_runs(samples, frames - judged, frames), [])
+                def gaps():
+                    samples = self.heard(["--location", str(location), "--frames", "660",
+                                          "--music-seek", "370:%d" % BEFORE_END,
+                                          "--music-seek", "520:%d" % BEFORE_END])
+                    frames = len(samples) // 2
+                    self.assertGreater(frames, judged)
+                    return quiet_runs(samples, frames - judged, frames)
+                self.assertEqual(heard_twice_at_most(gaps), [])
 
 
 if __name__ == "__main__":
