@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "app/frame.h"
-#include "app/input.h"
-#include "app/music.h"
+#include "core/input.h"
+#include "core/music.h"
 #include "app/shell.h"
 #include "app/snapshot.h"
 #include "app/subsystems.h"
-#include "app/timing.h"
+#include "core/timing.h"
 #include "platform/gamepad.h"
 #include "platform/screenshot.h"
 #include "platform/system.h"

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "app/bindings.h"
+#include "core/bindings.h"
 #include "app/frame.h"
 #include "app/harness.h"
-#include "app/input.h"
+#include "core/input.h"
 #include "app/snapshot.h"
 #include "app/shell.h"
 #include "enemies/enemy.h"

@@ -5,12 +5,12 @@
 
 #include "app/frame.h"
 #include "app/harness.h"
-#include "app/input.h"
-#include "app/music.h"
+#include "core/input.h"
+#include "core/music.h"
 #include "app/pad_input.h"
 #include "app/shell.h"
 #include "app/subsystems.h"
-#include "app/textures.h"
+#include "render/textures.h"
 #include "ui/settings.h"
 
 static void comma(JsonWriter& j) {

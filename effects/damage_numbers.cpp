@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "app/subsystems.h"
-#include "app/textures.h"
+#include "render/textures.h"
 #include "render/draw.h"
 #include "render/text.h"
 

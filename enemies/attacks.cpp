@@ -4,7 +4,7 @@
 
 #include "app/snapshot.h"
 #include "app/subsystems.h"
-#include "app/textures.h"
+#include "render/textures.h"
 #include "enemies/enemy.h"
 #include "render/draw.h"
 

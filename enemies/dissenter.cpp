@@ -2,7 +2,7 @@
 // a thrown ball (three times in four) and a spell under the heroine's feet.
 #include <cstdlib>
 
-#include "app/textures.h"
+#include "render/textures.h"
 #include "enemies/attacks.h"
 #include "enemies/enemy_internal.h"
 #include "player/player.h"

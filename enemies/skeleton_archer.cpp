@@ -1,6 +1,6 @@
 // The skeleton archer: walks in until the heroine is within 640 pixels, then
 // stands and shoots. Always turned toward her; blows push it, never lift it.
-#include "app/textures.h"
+#include "render/textures.h"
 #include "enemies/attacks.h"
 #include "enemies/enemy_internal.h"
 #include "player/player.h"

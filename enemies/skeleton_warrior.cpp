@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/music.h"
-#include "app/textures.h"
+#include "core/music.h"
+#include "render/textures.h"
 #include "enemies/attacks.h"
 #include "enemies/enemy_internal.h"
 #include "effects/damage_numbers.h"

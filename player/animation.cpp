@@ -2,10 +2,10 @@
 // picture of her, chosen by her state, before she moves, so the picture
 // shows where the previous frame's movement left her.
 #include "app/frame.h"
-#include "app/input.h"
+#include "core/input.h"
 #include "app/shell.h"
 #include "app/subsystems.h"
-#include "app/textures.h"
+#include "render/textures.h"
 #include "enemies/attacks.h"
 #include "platform/audio.h"
 #include "player/player_internal.h"

@@ -3,8 +3,8 @@
 // enemies test during their pass.
 #include <cstdlib>
 
-#include "app/input.h"
-#include "app/music.h"
+#include "core/input.h"
+#include "core/music.h"
 #include "app/shell.h"
 #include "app/subsystems.h"
 #include "enemies/attacks.h"

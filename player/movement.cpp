@@ -2,7 +2,7 @@
 // friction, the turn nudge, gravity, the jump and the terrain.
 #include <cmath>
 
-#include "app/input.h"
+#include "core/input.h"
 #include "player/player_internal.h"
 #include "world/collision.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/frame.h"
-#include "app/input.h"
+#include "core/input.h"
 #include "app/snapshot.h"
 #include "app/subsystems.h"
 #include "enemies/attacks.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/frame.h"
-#include "app/input.h"
+#include "core/input.h"
 #include "platform/png_check.h"
 #include "platform/system.h"
 #include "render/batch.h"

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "app/frame.h"
-#include "app/input.h"
+#include "core/input.h"
 #include "app/shell.h"
 #include "app/subsystems.h"
-#include "app/textures.h"
+#include "render/textures.h"
 #include "platform/system.h"
 #include "player/player.h"
 #include "render/text.h"

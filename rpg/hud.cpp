@@ -1,10 +1,10 @@
 #include "rpg/hud.h"
 
 #include "app/frame.h"
-#include "app/input.h"
+#include "core/input.h"
 #include "app/shell.h"
 #include "app/subsystems.h"
-#include "app/textures.h"
+#include "render/textures.h"
 #include "enemies/enemy.h"
 #include "player/player.h"
 #include "render/draw.h"

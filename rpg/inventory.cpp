@@ -1,9 +1,9 @@
 #include "rpg/inventory.h"
 
 #include "app/frame.h"
-#include "app/input.h"
+#include "core/input.h"
 #include "app/shell.h"
-#include "app/textures.h"
+#include "render/textures.h"
 #include "player/player.h"
 #include "rpg/items.h"
 

@@ -1,10 +1,10 @@
 #include "rpg/location_map.h"
 
 #include "app/frame.h"
-#include "app/input.h"
+#include "core/input.h"
 #include "app/shell.h"
 #include "app/subsystems.h"
-#include "app/textures.h"
+#include "render/textures.h"
 #include "render/draw.h"
 #include "story/scene.h"
 

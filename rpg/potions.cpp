@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/input.h"
+#include "core/input.h"
 #include "app/shell.h"
 #include "app/subsystems.h"
-#include "app/textures.h"
+#include "render/textures.h"
 #include "player/player.h"
 #include "rpg/hud.h"
 #include "rpg/inventory.h"

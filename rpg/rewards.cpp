@@ -5,11 +5,11 @@
 #include <cstdlib>
 
 #include "app/frame.h"
-#include "app/input.h"
-#include "app/music.h"
+#include "core/input.h"
+#include "core/music.h"
 #include "app/shell.h"
 #include "app/subsystems.h"
-#include "app/textures.h"
+#include "render/textures.h"
 #include "enemies/enemy.h"
 #include "platform/system.h"
 #include "player/player.h"

@@ -3,11 +3,11 @@
 #include <cstdlib>
 
 #include "app/frame.h"
-#include "app/input.h"
-#include "app/music.h"
+#include "core/input.h"
+#include "core/music.h"
 #include "app/shell.h"
 #include "app/subsystems.h"
-#include "app/textures.h"
+#include "render/textures.h"
 #include "platform/system.h"
 #include "render/text.h"
 #include "rpg/inventory.h"

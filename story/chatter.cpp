@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/input.h"
+#include "core/input.h"
 #include "app/subsystems.h"
-#include "app/textures.h"
+#include "render/textures.h"
 #include "platform/system.h"
 #include "player/player.h"
 #include "render/draw.h"

@@ -1,7 +1,7 @@
 #include "story/end_screen.h"
 
 #include "app/frame.h"
-#include "app/music.h"
+#include "core/music.h"
 #include "app/shell.h"
 #include "app/subsystems.h"
 #include "enemies/enemy.h"

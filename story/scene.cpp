@@ -4,10 +4,10 @@
 #include "story/scene.h"
 
 #include "app/frame.h"
-#include "app/input.h"
+#include "core/input.h"
 #include "app/shell.h"
 #include "app/subsystems.h"
-#include "app/textures.h"
+#include "render/textures.h"
 #include "platform/system.h"
 #include "player/player.h"
 #include "render/draw.h"

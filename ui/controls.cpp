@@ -4,15 +4,15 @@
 #include <cstring>
 #include <string>
 
-#include "app/bindings.h"
-#include "app/input.h"
+#include "core/bindings.h"
+#include "core/input.h"
 #include "app/shell.h"
-#include "app/textures.h"
+#include "render/textures.h"
 #include "platform/paths.h"
 #include "platform/system.h"
 #include "render/draw.h"
 #include "render/text.h"
-#include "ui/line_file.h"
+#include "core/line_file.h"
 #include "ui/menu.h"
 #include "ui/settings.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/frame.h"
-#include "app/input.h"
-#include "app/music.h"
+#include "core/input.h"
+#include "core/music.h"
 #include "app/shell.h"
 #include "app/subsystems.h"
 #include "platform/audio.h"

@@ -15,7 +15,7 @@
 #include "rpg/quests.h"
 #include "rpg/rewards.h"
 #include "rpg/shop.h"
-#include "ui/line_file.h"
+#include "core/line_file.h"
 #include "ui/save_notice.h"
 
 const char* playerSettingsSavePath = "res/save_setting_for_player.vmrs";

@@ -8,7 +8,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/system.h"
-#include "ui/line_file.h"
+#include "core/line_file.h"
 #include "ui/save_notice.h"
 
 std::string language = "english";

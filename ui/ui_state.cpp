@@ -1,7 +1,7 @@
 // The menus' part of the state snapshot (the settings themselves are
 // written with the shell's part).
 #include "app/snapshot.h"
-#include "app/bindings.h"
+#include "core/bindings.h"
 #include "app/subsystems.h"
 #include "rpg/location_map.h"
 #include "ui/controls.h"

@@ -7,10 +7,10 @@
 #include <climits>
 #include <cmath>
 
-#include "app/input.h"
+#include "core/input.h"
 #include "app/shell.h"
 #include "app/subsystems.h"
-#include "app/textures.h"
+#include "render/textures.h"
 #include "player/player.h"
 #include "render/draw.h"
 #include "world/level.h"

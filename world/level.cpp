@@ -7,7 +7,7 @@
 #include <climits>
 
 #include "app/frame.h"
-#include "app/music.h"
+#include "core/music.h"
 #include "enemies/attacks.h"
 #include "enemies/enemy.h"
 #include "player/player.h"

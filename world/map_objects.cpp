@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "app/frame.h"
-#include "app/input.h"
-#include "app/textures.h"
+#include "core/input.h"
+#include "render/textures.h"
 #include "enemies/enemy.h"
 #include "player/player.h"
 #include "rpg/rewards.h"

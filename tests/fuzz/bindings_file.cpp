@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <set>
 
-#include "app/bindings.h"
+#include "core/bindings.h"
 #include "app/frame.h"
-#include "app/input.h"
+#include "core/input.h"
 #include "fuzz_support.h"
 #include "ui/controls.h"
 #include "ui/settings.h"

@@ -8,10 +8,10 @@
 #include <filesystem>
 
 #include "app/frame.h"
-#include "app/input.h"
+#include "core/input.h"
 #include "app/shell.h"
 #include "app/subsystems.h"
-#include "app/timing.h"
+#include "core/timing.h"
 #include "player/player.h"
 #include "rpg/inventory.h"
 #include "rpg/quests.h"

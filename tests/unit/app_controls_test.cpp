@@ -6,10 +6,10 @@
 #include <set>
 #include <string>
 
-#include "app/bindings.h"
+#include "core/bindings.h"
 #include "app/frame.h"
 #include "app/harness.h"
-#include "app/input.h"
+#include "core/input.h"
 #include "app/pad_input.h"
 #include "app/shell.h"
 #include "enemies/enemy.h"

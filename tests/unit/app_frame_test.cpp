@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/frame.h"
-#include "app/input.h"
+#include "core/input.h"
 #include "app/shell.h"
-#include "app/textures.h"
+#include "render/textures.h"
 #include "standins/gl_record.h"
 #include "ui/settings.h"
 #include "world/camera.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/music.h"
+#include "core/music.h"
 #include "fakes/fake_audio.h"
 #include "ui/settings.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/timing.h"
+#include "core/timing.h"
 
 TEST(Timing, SleepChoiceTruncatesTheRemainingTime) {
     EXPECT_EQ(paceSleepMs(0.0L), 16);    // almost no work: a little over 60 frames per second

@@ -8,9 +8,9 @@
 #include <cstring>
 
 #include "app/frame.h"
-#include "app/input.h"
+#include "core/input.h"
 #include "app/subsystems.h"
-#include "app/textures.h"
+#include "render/textures.h"
 #include "effects/damage_numbers.h"
 #include "effects/particles.h"
 #include "enemies/attacks.h"

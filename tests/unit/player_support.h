@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/frame.h"
-#include "app/input.h"
-#include "app/music.h"
+#include "core/input.h"
+#include "core/music.h"
 #include "app/shell.h"
 #include "app/subsystems.h"
-#include "app/textures.h"
+#include "render/textures.h"
 #include "effects/particles.h"
 #include "enemies/attacks.h"
 #include "enemies/enemy.h"

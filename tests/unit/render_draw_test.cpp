@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/frame.h"
-#include "app/input.h"
+#include "core/input.h"
 #include "render/draw.h"
 #include "standins/gl_record.h"
 #include "world/camera.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/subsystems.h"
-#include "app/textures.h"
+#include "render/textures.h"
 #include "rpg_support.h"
 
 namespace {

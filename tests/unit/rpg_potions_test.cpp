@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/textures.h"
+#include "render/textures.h"
 #include "rpg_support.h"
 
 namespace {

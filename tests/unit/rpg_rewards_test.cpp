@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "app/subsystems.h"
-#include "app/textures.h"
+#include "render/textures.h"
 #include "enemies/enemy.h"
 #include "rpg/quests.h"
 #include "rpg/shop.h"

@@ -2,7 +2,7 @@
 // a level-1 heroine and the reward state of a fresh run.
 #pragma once
 #include "app/frame.h"
-#include "app/input.h"
+#include "core/input.h"
 #include "app/shell.h"
 #include "app/subsystems.h"
 #include "player/player.h"

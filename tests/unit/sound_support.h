@@ -1,6 +1,6 @@
 // The event sounds the game code asked for, read and cleared by the tests.
 #pragma once
-#include "app/music.h"
+#include "core/music.h"
 
 inline unsigned soundBit(EffectSound s) { return 1u << s; }
 

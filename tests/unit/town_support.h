@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdlib>
 
-#include "app/textures.h"
+#include "render/textures.h"
 #include "rpg/quests.h"
 #include "rpg/shop.h"
 #include "rpg_support.h"

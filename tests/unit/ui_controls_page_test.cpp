@@ -2,9 +2,9 @@
 // back to the settings page.
 #include <gtest/gtest.h>
 
-#include "app/bindings.h"
+#include "core/bindings.h"
 #include "app/frame.h"
-#include "app/input.h"
+#include "core/input.h"
 #include "scratch_dir.h"
 #include "standins/gl_record.h"
 #include "ui/controls.h"

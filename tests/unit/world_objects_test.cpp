@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/input.h"
+#include "core/input.h"
 #include "app/subsystems.h"
 #include "enemies/enemy.h"
 #include "rpg/rewards.h"

@@ -1,4 +1,4 @@
-#include "app/textures.h"
+#include "render/textures.h"
 
 #include <cstring>
 #include <string>

@@ -1,4 +1,4 @@
-#include "app/music.h"
+#include "core/music.h"
 
 #include "platform/paths.h"
 #include "platform/system.h"

@@ -1,6 +1,6 @@
-#include "app/input.h"
+#include "core/input.h"
 
-#include "app/bindings.h"
+#include "core/bindings.h"
 
 #include "platform/window.h"
 #include "world/world.h"

@@ -1,6 +1,6 @@
-#include "app/bindings.h"
+#include "core/bindings.h"
 
-#include "app/input.h"
+#include "core/input.h"
 
 namespace {
 
