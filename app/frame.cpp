@@ -13,20 +13,6 @@
 #include "ui/save_notice.h"
 #include "world/camera.h"
 
-int gameScreen = SCREEN_SPLASH;
-bool settingsOpen, storyFadeOut, heroPageOpen, locationMapOpen, storySceneOpen;
-
-int frameCounter;
-float splashFrames;
-bool secondTick;
-int secondTickCounter;
-bool shortTick;
-int shortTickCounter;
-bool fadeInActive;
-int fadeFrames;
-float letterbox;
-bool levelStartPending;
-
 void runSplashScreen() {
     splashFrames += 1;
     if (splashFrames < 240)

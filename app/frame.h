@@ -1,24 +1,6 @@
 // The frame driver: runFrame advances and draws the whole game once.
 #pragma once
-
-const int SCREEN_MENU = 0;
-const int SCREEN_PLAY = 3;
-const int SCREEN_CHARACTER = 4;
-const int SCREEN_SPLASH = 5;
-
-extern int gameScreen;
-extern bool settingsOpen, storyFadeOut, heroPageOpen, locationMapOpen, storySceneOpen;
-
-extern int frameCounter;  // 0..100,000, the animation clock
-extern float splashFrames;
-extern bool secondTick;  // one frame in 61
-extern int secondTickCounter;
-extern bool shortTick;  // one frame in 11
-extern int shortTickCounter;
-extern bool fadeInActive;
-extern int fadeFrames;
-extern float letterbox;  // 0..15
-extern bool levelStartPending;
+#include "core/screen.h"
 
 void runFrame();
 

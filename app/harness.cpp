@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/frame.h"
+#include "app/callbacks.h"
 #include "core/input.h"
 #include "core/music.h"
 #include "app/shell.h"

@@ -5,6 +5,7 @@
 #include "core/bindings.h"
 #include "app/frame.h"
 #include "app/harness.h"
+#include "app/callbacks.h"
 #include "core/input.h"
 #include "app/snapshot.h"
 #include "app/shell.h"

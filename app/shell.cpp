@@ -20,10 +20,6 @@
 #include "ui/saves.h"
 #include "ui/settings.h"
 
-float screenWidth = 1280.0f, screenHeight = 720.0f;
-int resolutionWidths[resolutionCount];
-int resolutionHeights[resolutionCount];
-
 void onReshape(int width, int height) {
     screenWidth = static_cast<float>(width);
     screenHeight = static_cast<float>(height);

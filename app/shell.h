@@ -1,10 +1,6 @@
-// Start-up, the window and its display state.
+// Start-up and the window.
 #pragma once
-
-extern float screenWidth, screenHeight;
-const int resolutionCount = 8;
-extern int resolutionWidths[resolutionCount];
-extern int resolutionHeights[resolutionCount];
+#include "core/screen.h"
 
 void setupWindow();
 void onReshape(int width, int height);

@@ -1,27 +1,9 @@
 // The state snapshot of the harness: one JSON object whose keys are the
-// game's own variable names. Each subsystem writes its fields through these
-// routines; tables are written as lists of their live records.
+// game's own variable names, gathered from every subsystem's dump.
 #pragma once
-#include <cstdio>
 #include <string>
 
-struct JsonWriter {
-    std::string text;
-    bool needComma = false;
-};
-
-void jsonBeginObject(JsonWriter& j, const char* key = nullptr);
-void jsonEndObject(JsonWriter& j);
-void jsonBeginArray(JsonWriter& j, const char* key = nullptr);
-void jsonEndArray(JsonWriter& j);
-void jsonInt(JsonWriter& j, const char* key, long long value);
-void jsonFloat(JsonWriter& j, const char* key, double value);
-void jsonBool(JsonWriter& j, const char* key, bool value);
-// CP1251 text is written as its UTF-8 form.
-void jsonText(JsonWriter& j, const char* key, const char* value);
-// key may be null inside arrays
-void jsonIntArray(JsonWriter& j, const char* key, const int* values, int count);
-void jsonBoolArray(JsonWriter& j, const char* key, const bool* values, int count);
+#include "core/json.h"
 
 std::string buildSnapshot();
 bool writeSnapshot(const char* path);

@@ -2,9 +2,6 @@
 
 #include "core/bindings.h"
 
-#include "platform/window.h"
-#include "world/world.h"
-
 bool heldD, heldA, heldW, heldQ, heldE, heldR, heldF, heldJ, heldK, heldL, heldU, heldI, heldO;
 bool heldSpace, heldEsc, heldShift;
 bool joyD, joyA, joyW, joyJ, joyL, joyK, joyI, joyO, joyU, joyE, joyR, joyShift;
@@ -13,6 +10,7 @@ bool pressedD, pressedA, pressedJ, pressedL, pressedE, pressedR, pressedQ;
 bool latchD, latchA, latchJ, latchL, latchE, latchR, latchQ;
 bool hudVisible = true;
 double mouseX, mouseY;
+double mouseWorldX, mouseWorldY;
 int mouseClick;
 
 bool pressedBack;
@@ -24,13 +22,7 @@ bool keyTyped;
 static bool keyHolds[ACTION_COUNT];
 static bool padHolds[ACTION_COUNT];
 
-static int actionOfTypedByte(unsigned char key) {
-    if (key == 27) return ACTION_LEAVE;
-    int base = keyBase(key);
-    return base < 0 ? -1 : actionOfKey({false, base});
-}
-
-static void setKeyHold(int action, bool down) {
+void setKeyHold(int action, bool down) {
     if (action < 0) return;
     keyHolds[action] = down;
     *actionFlag(action) = down || padHolds[action];
@@ -48,55 +40,6 @@ void setPadHold(int action, bool down) {
 
 void releaseKeyHolds() {
     for (int a = 0; a < ACTION_COUNT; ++a) setKeyHold(a, false);
-}
-
-void onKeyDown(unsigned char key, int, int) {
-    int action = actionOfTypedByte(key);
-    setKeyHold(action, true);
-    if (action == ACTION_NEXT_POTION) checkTextureFolderOnQ();
-    int base = key == 27 ? 27 : keyBase(key);
-    if (base >= 0) {
-        typedKey = {false, base};
-        keyTyped = true;
-    }
-}
-
-void onKeyUp(unsigned char key, int, int) { setKeyHold(actionOfTypedByte(key), false); }
-
-void onSpecialDown(int key, int, int) {
-    if (key == KEY_F3) hudVisible = !hudVisible;
-    setKeyHold(actionOfKey({true, key}), true);
-    typedKey = {true, key};
-    keyTyped = true;
-}
-
-void onSpecialUp(int key, int, int) { setKeyHold(actionOfKey({true, key}), false); }
-
-void onMouse(int button, int state, int, int) {
-    if (button == MOUSE_LEFT) mouseClick = state == MOUSE_DOWN ? 1 : 2;
-    if (button == MOUSE_RIGHT) mouseClick = state == MOUSE_DOWN ? 3 : 4;
-}
-
-void onMotion(int x, int y) {
-    mouseX = x;
-    mouseY = y;
-}
-
-void onJoystick(unsigned int buttons, int x, int y, int) {
-    int mask = static_cast<int>(buttons);
-    joyD = x > 750;
-    joyA = x < -750;
-    joyW = y < -750;
-    joyJ = mask == 4 && joyPrevButtons == 1;
-    joyL = mask == 8;
-    joyK = mask == 16;
-    joyI = mask == 32;
-    joyO = mask == 1 && joyPrevButtons == 2;
-    joyU = mask == 2 && joyPrevButtons == 4;
-    joyE = mask == 53;
-    joyR = mask == 128;
-    joyShift = mask == 256;
-    joyPrevButtons = mask;
 }
 
 void updateKeyEdges() {

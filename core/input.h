@@ -9,6 +9,7 @@ extern bool pressedD, pressedA, pressedJ, pressedL, pressedE, pressedR, pressedQ
 extern bool latchD, latchA, latchJ, latchL, latchE, latchR, latchQ;
 extern bool hudVisible;
 extern double mouseX, mouseY;
+extern double mouseWorldX, mouseWorldY;  // the pointer in world pixels, set by the camera in level play
 extern int mouseClick;  // 0 none, 1 left down, 2 left up, 3 right down, 4 right up
 
 // One-frame events beside those above: the way back out of a menu screen
@@ -18,19 +19,13 @@ extern bool pressedBack;
 extern KeyCode typedKey;
 extern bool keyTyped;
 
-// The pad's share of an action's held flag (see app/bindings.h).
+// The keyboard's and the pad's shares of an action's held flag (see
+// core/bindings.h); -1 names no action.
+void setKeyHold(int action, bool down);
 void setPadHold(int action, bool down);
 // Lets go of every action the keyboard holds: after a rebinding the key
 // that is down may no longer name the action it pressed.
 void releaseKeyHolds();
-
-void onKeyDown(unsigned char key, int x, int y);
-void onKeyUp(unsigned char key, int x, int y);
-void onSpecialDown(int key, int x, int y);
-void onSpecialUp(int key, int x, int y);
-void onMouse(int button, int state, int x, int y);
-void onMotion(int x, int y);
-void onJoystick(unsigned int buttons, int x, int y, int z);
 
 void updateKeyEdges();
 void clearKeyEdges();

@@ -2,7 +2,7 @@
 
 #include "platform/paths.h"
 #include "platform/system.h"
-#include "ui/settings.h"
+#include "core/settings.h"
 
 AudioStream* soundInterface;
 AudioStream* soundPlayerAttack;

@@ -1,4 +1,4 @@
-#include "app/snapshot.h"
+#include "core/json.h"
 #include "app/subsystems.h"
 #include "effects/damage_numbers.h"
 #include "effects/particles.h"

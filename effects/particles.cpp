@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 
-#include "app/snapshot.h"
+#include "core/json.h"
 #include "app/subsystems.h"
-#include "app/shell.h"
+#include "core/screen.h"
 #include "player/player.h"
 #include "render/draw.h"
-#include "ui/settings.h"
+#include "core/settings.h"
 #include "world/camera.h"
 #include "world/collision.h"
 #include "world/level.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/snapshot.h"
+#include "core/json.h"
 #include "app/subsystems.h"
 #include "render/textures.h"
 #include "enemies/enemy.h"

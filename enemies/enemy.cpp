@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/frame.h"
+#include "core/screen.h"
 #include "core/input.h"
 #include "core/music.h"
 #include "app/subsystems.h"

@@ -1,4 +1,4 @@
-#include "app/snapshot.h"
+#include "core/json.h"
 #include "app/subsystems.h"
 #include "enemies/enemy.h"
 

@@ -1,16 +1,15 @@
 // The heroine's pictures and attack sounds. Every update draws exactly one
 // picture of her, chosen by her state, before she moves, so the picture
 // shows where the previous frame's movement left her.
-#include "app/frame.h"
+#include "core/screen.h"
 #include "core/input.h"
-#include "app/shell.h"
 #include "app/subsystems.h"
 #include "render/textures.h"
 #include "enemies/attacks.h"
 #include "platform/audio.h"
 #include "player/player_internal.h"
 #include "render/draw.h"
-#include "ui/settings.h"
+#include "core/settings.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include "core/input.h"
 #include "core/music.h"
-#include "app/shell.h"
+#include "core/screen.h"
 #include "app/subsystems.h"
 #include "enemies/attacks.h"
 #include "player/player_internal.h"
-#include "ui/settings.h"
+#include "core/settings.h"
 #include "world/collision.h"
 
 // ---- hits taken ----

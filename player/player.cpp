@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/frame.h"
+#include "core/screen.h"
 #include "core/input.h"
-#include "app/snapshot.h"
+#include "core/json.h"
 #include "app/subsystems.h"
 #include "enemies/attacks.h"
 #include "player/player_internal.h"

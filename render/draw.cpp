@@ -6,13 +6,12 @@
 #include <cmath>
 #include <vector>
 
-#include "app/frame.h"
+#include "core/screen.h"
 #include "core/input.h"
 #include "platform/png_check.h"
 #include "platform/system.h"
 #include "render/batch.h"
 #include "render/coverage.h"
-#include "world/camera.h"
 
 void initRenderState() {
     flushDrawing();

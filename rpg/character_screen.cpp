@@ -2,9 +2,8 @@
 // experience, the four item tabs, tooltips and equipping by a click.
 #include <string>
 
-#include "app/frame.h"
+#include "core/screen.h"
 #include "core/input.h"
-#include "app/shell.h"
 #include "app/subsystems.h"
 #include "render/textures.h"
 #include "platform/system.h"
@@ -13,7 +12,7 @@
 #include "rpg/inventory.h"
 #include "rpg/items.h"
 #include "rpg/rewards.h"
-#include "ui/settings.h"
+#include "core/settings.h"
 
 namespace {
 

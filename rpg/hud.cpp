@@ -1,8 +1,7 @@
 #include "rpg/hud.h"
 
-#include "app/frame.h"
+#include "core/screen.h"
 #include "core/input.h"
-#include "app/shell.h"
 #include "app/subsystems.h"
 #include "render/textures.h"
 #include "enemies/enemy.h"

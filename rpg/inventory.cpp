@@ -1,8 +1,7 @@
 #include "rpg/inventory.h"
 
-#include "app/frame.h"
+#include "core/screen.h"
 #include "core/input.h"
-#include "app/shell.h"
 #include "render/textures.h"
 #include "player/player.h"
 #include "rpg/items.h"

@@ -2,7 +2,7 @@
 
 #include "app/subsystems.h"
 #include "platform/system.h"
-#include "ui/settings.h"
+#include "core/settings.h"
 
 int itemCount;
 std::string itemName[ITEM_CAPACITY];

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/input.h"
-#include "app/shell.h"
+#include "core/screen.h"
 #include "app/subsystems.h"
 #include "render/textures.h"
 #include "player/player.h"

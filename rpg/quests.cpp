@@ -3,16 +3,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/frame.h"
+#include "core/screen.h"
 #include "core/input.h"
-#include "app/shell.h"
 #include "app/subsystems.h"
 #include "render/textures.h"
 #include "platform/system.h"
 #include "render/draw.h"
 #include "render/text.h"
 #include "rpg/shop.h"
-#include "ui/settings.h"
+#include "core/settings.h"
 #include "world/camera.h"
 
 int questOffered;

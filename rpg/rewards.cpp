@@ -4,10 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/frame.h"
+#include "core/screen.h"
 #include "core/input.h"
 #include "core/music.h"
-#include "app/shell.h"
 #include "app/subsystems.h"
 #include "render/textures.h"
 #include "enemies/enemy.h"
@@ -20,7 +19,7 @@
 #include "rpg/quests.h"
 #include "rpg/shop.h"
 #include "ui/saves.h"
-#include "ui/settings.h"
+#include "core/settings.h"
 #include "world/camera.h"
 #include "world/map_objects.h"
 

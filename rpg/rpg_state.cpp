@@ -1,5 +1,5 @@
 // The role-playing part of the state snapshot.
-#include "app/snapshot.h"
+#include "core/json.h"
 #include "app/subsystems.h"
 #include "rpg/inventory.h"
 #include "rpg/items.h"

@@ -2,10 +2,9 @@
 
 #include <cstdlib>
 
-#include "app/frame.h"
+#include "core/screen.h"
 #include "core/input.h"
 #include "core/music.h"
-#include "app/shell.h"
 #include "app/subsystems.h"
 #include "render/textures.h"
 #include "platform/system.h"
@@ -15,7 +14,7 @@
 #include "rpg/quests.h"
 #include "rpg/rewards.h"
 #include "story/chatter.h"
-#include "ui/settings.h"
+#include "core/settings.h"
 #include "world/camera.h"
 #include "world/map_objects.h"
 

@@ -1,6 +1,6 @@
 // The town's part of the state snapshot: the shop, the quests, the chatter
 // and the purchase notice. The purse itself is written with the bags.
-#include "app/snapshot.h"
+#include "core/json.h"
 #include "app/subsystems.h"
 #include "rpg/items.h"
 #include "rpg/quests.h"

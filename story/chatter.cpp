@@ -13,7 +13,7 @@
 #include "render/text.h"
 #include "rpg/quests.h"
 #include "rpg/shop.h"
-#include "ui/settings.h"
+#include "core/settings.h"
 #include "world/map_objects.h"
 
 int chatterSpeaker;

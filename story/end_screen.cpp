@@ -1,14 +1,13 @@
 #include "story/end_screen.h"
 
-#include "app/frame.h"
+#include "core/screen.h"
 #include "core/music.h"
-#include "app/shell.h"
 #include "app/subsystems.h"
 #include "enemies/enemy.h"
 #include "platform/system.h"
 #include "render/draw.h"
 #include "render/text.h"
-#include "ui/settings.h"
+#include "core/settings.h"
 #include "world/camera.h"
 
 bool endSequenceActive;

@@ -3,9 +3,8 @@
 // clock faster and Esc skips the whole presentation.
 #include "story/scene.h"
 
-#include "app/frame.h"
+#include "core/screen.h"
 #include "core/input.h"
-#include "app/shell.h"
 #include "app/subsystems.h"
 #include "render/textures.h"
 #include "platform/system.h"
@@ -14,7 +13,7 @@
 #include "render/text.h"
 #include "story/end_screen.h"
 #include "story/script.h"
-#include "ui/settings.h"
+#include "core/settings.h"
 #include "world/camera.h"
 
 float introTimer;

@@ -1,5 +1,5 @@
 // The story's part of the state snapshot.
-#include "app/snapshot.h"
+#include "core/json.h"
 #include "app/subsystems.h"
 #include "story/end_screen.h"
 #include "story/scene.h"

@@ -6,7 +6,7 @@
 
 #include "core/bindings.h"
 #include "core/input.h"
-#include "app/shell.h"
+#include "core/screen.h"
 #include "render/textures.h"
 #include "platform/paths.h"
 #include "platform/system.h"

@@ -2,17 +2,16 @@
 
 #include <string>
 
-#include "app/frame.h"
+#include "core/screen.h"
 #include "core/input.h"
 #include "core/music.h"
-#include "app/shell.h"
 #include "app/subsystems.h"
 #include "platform/audio.h"
 #include "platform/system.h"
 #include "player/player.h"
 #include "render/text.h"
 #include "story/scene.h"
-#include "ui/settings.h"
+#include "core/settings.h"
 #include "world/camera.h"
 #include "world/map_objects.h"
 

@@ -2,10 +2,9 @@
 
 #include <cstdlib>
 
-#include "app/frame.h"
+#include "core/screen.h"
 #include "core/input.h"
 #include "core/music.h"
-#include "app/shell.h"
 #include "app/subsystems.h"
 #include "render/textures.h"
 #include "platform/audio.h"

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "app/shell.h"
+#include "core/screen.h"
 #include "platform/system.h"
 #include "render/draw.h"
 #include "render/text.h"
-#include "ui/settings.h"
+#include "core/settings.h"
 
 int saveNoticeFrames;
 

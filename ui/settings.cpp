@@ -11,20 +11,9 @@
 #include "core/line_file.h"
 #include "ui/save_notice.h"
 
-std::string language = "english";
-bool bloodEnabled = true;
-bool particlesEnabled = true;
-bool fullscreenEnabled = true;
-int resolutionIndex = 0;
-float volume = 0.5f;
-
 const char* settingsPath = "res/settings.vhs";
 const char* bindingsPath = "res/controls.vhs";
 const char* padMappingsPath = "res/gamecontrollerdb.txt";
-
-bool isEnglish() { return language == "english"; }
-
-const char* pickText(const char* english, const char* russian) { return isEnglish() ? english : russian; }
 
 void loadSettings() {
     std::FILE* f = openGameFile(settingsPath);

@@ -1,6 +1,6 @@
 // The menus' part of the state snapshot (the settings themselves are
 // written with the shell's part).
-#include "app/snapshot.h"
+#include "core/json.h"
 #include "core/bindings.h"
 #include "app/subsystems.h"
 #include "rpg/location_map.h"

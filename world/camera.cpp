@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "core/input.h"
-#include "app/shell.h"
+#include "core/screen.h"
 #include "app/subsystems.h"
 #include "render/textures.h"
 #include "player/player.h"
@@ -17,7 +17,6 @@
 #include "world/map_objects.h"
 
 int viewLeft, viewTop;
-double mouseWorldX, mouseWorldY;
 int cameraX, cameraY;
 int cameraTargetX, cameraTargetY;
 int backgroundBaseY;

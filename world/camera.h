@@ -3,7 +3,6 @@
 #pragma once
 
 extern int viewLeft, viewTop;             // world position of the screen's top-left corner
-extern double mouseWorldX, mouseWorldY;   // the pointer in world pixels
 
 extern int cameraX, cameraY;              // the point the camera centres on before clamping
 extern int cameraTargetX, cameraTargetY;  // where it is heading

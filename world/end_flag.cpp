@@ -1,14 +1,13 @@
 // The heroine's remark when she reaches the exit flag while the level's
 // reward is still owed: the bars slide in and she reminds herself of the
 // monsters left behind.
-#include "app/frame.h"
-#include "app/shell.h"
+#include "core/screen.h"
 #include "app/subsystems.h"
 #include "platform/system.h"
 #include "player/player.h"
 #include "render/text.h"
 #include "rpg/rewards.h"
-#include "ui/settings.h"
+#include "core/settings.h"
 #include "world/camera.h"
 #include "world/map_objects.h"
 

@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <climits>
 
-#include "app/frame.h"
+#include "core/screen.h"
 #include "core/music.h"
 #include "enemies/attacks.h"
 #include "enemies/enemy.h"
 #include "player/player.h"
 #include "rpg/rewards.h"
-#include "ui/settings.h"
+#include "core/settings.h"
 #include "world/camera.h"
 #include "world/collision.h"
 #include "world/map_objects.h"

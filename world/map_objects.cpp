@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "app/frame.h"
+#include "core/screen.h"
 #include "core/input.h"
 #include "render/textures.h"
 #include "enemies/enemy.h"

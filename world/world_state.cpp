@@ -1,5 +1,5 @@
 // The world's part of start-up, the Q key's folder check and the snapshot.
-#include "app/snapshot.h"
+#include "core/json.h"
 #include "app/subsystems.h"
 #include "world/camera.h"
 #include "world/level.h"

@@ -4,7 +4,8 @@
 #include <set>
 
 #include "core/bindings.h"
-#include "app/frame.h"
+#include "core/screen.h"
+#include "app/callbacks.h"
 #include "core/input.h"
 #include "fuzz_support.h"
 #include "ui/controls.h"

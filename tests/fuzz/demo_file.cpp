@@ -2,7 +2,7 @@
 // menu through the same callbacks as real input.
 #include <vector>
 
-#include "app/frame.h"
+#include "core/screen.h"
 #include "app/harness.h"
 #include "fuzz_support.h"
 

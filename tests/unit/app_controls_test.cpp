@@ -7,11 +7,11 @@
 #include <string>
 
 #include "core/bindings.h"
-#include "app/frame.h"
+#include "core/screen.h"
 #include "app/harness.h"
+#include "app/callbacks.h"
 #include "core/input.h"
 #include "app/pad_input.h"
-#include "app/shell.h"
 #include "enemies/enemy.h"
 #include "fakes/fake_gamepad.h"
 #include "rpg/quests.h"

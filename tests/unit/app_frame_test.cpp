@@ -5,7 +5,7 @@
 #include "app/shell.h"
 #include "render/textures.h"
 #include "standins/gl_record.h"
-#include "ui/settings.h"
+#include "core/settings.h"
 #include "world/camera.h"
 
 namespace {

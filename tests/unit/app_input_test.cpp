@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/callbacks.h"
 #include "core/input.h"
 #include "platform/window.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/music.h"
 #include "fakes/fake_audio.h"
-#include "ui/settings.h"
+#include "core/settings.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Particles, rain and floating damage numbers.
 #include <GL/gl.h>
 
-#include "app/shell.h"
+#include "core/screen.h"
 #include "enemies_fixture.h"
 #include "world/camera.h"
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/frame.h"
+#include "core/screen.h"
 #include "core/input.h"
 #include "app/subsystems.h"
 #include "render/textures.h"
@@ -18,7 +18,7 @@
 #include "enemies/enemy_internal.h"
 #include "player/player.h"
 #include "standins/gl_record.h"
-#include "ui/settings.h"
+#include "core/settings.h"
 #include "world/collision.h"
 #include "world/level.h"
 #include "world/map_objects.h"

@@ -1,7 +1,6 @@
 #include "player_support.h"
 #include "rpg/hud.h"
-#include "app/frame.h"
-#include "app/shell.h"
+#include "core/screen.h"
 #include "enemies/enemy.h"
 
 namespace {

@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/frame.h"
+#include "core/screen.h"
 #include "core/input.h"
 #include "core/music.h"
-#include "app/shell.h"
 #include "app/subsystems.h"
 #include "render/textures.h"
 #include "effects/particles.h"
@@ -22,7 +21,7 @@
 #include "rpg/inventory.h"
 #include "standins/gl_record.h"
 #include "story/scene.h"
-#include "ui/settings.h"
+#include "core/settings.h"
 #include "world/camera.h"
 #include "world/collision.h"
 #include "world/level.h"

@@ -1,7 +1,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
-#include "app/frame.h"
+#include "core/screen.h"
 #include "core/input.h"
 #include "render/draw.h"
 #include "standins/gl_record.h"

@@ -9,7 +9,7 @@
 #include "rpg/inventory.h"
 #include "rpg/items.h"
 #include "standins/gl_record.h"
-#include "ui/settings.h"
+#include "core/settings.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
 // Shared set-up of the role-playing tests: an English catalog, empty bags,
 // a level-1 heroine and the reward state of a fresh run.
 #pragma once
-#include "app/frame.h"
+#include "core/screen.h"
 #include "core/input.h"
-#include "app/shell.h"
 #include "app/subsystems.h"
 #include "player/player.h"
 #include "rpg/inventory.h"
@@ -11,7 +10,7 @@
 #include "rpg/potions.h"
 #include "rpg/rewards.h"
 #include "standins/gl_record.h"
-#include "ui/settings.h"
+#include "core/settings.h"
 #include "world/camera.h"
 
 inline void resetRpgState() {

@@ -22,6 +22,7 @@
 #include "rpg_support.h"
 #include "ui/save_notice.h"
 #include "ui/saves.h"
+#include "ui/settings.h"
 
 namespace {
 

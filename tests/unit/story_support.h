@@ -10,7 +10,6 @@
 #include "app/frame.h"
 #include "core/input.h"
 #include "core/music.h"
-#include "app/shell.h"
 #include "app/subsystems.h"
 #include "render/textures.h"
 #include "enemies/enemy.h"

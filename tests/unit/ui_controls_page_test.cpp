@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "core/bindings.h"
-#include "app/frame.h"
+#include "core/screen.h"
+#include "app/callbacks.h"
 #include "core/input.h"
 #include "scratch_dir.h"
 #include "standins/gl_record.h"
 #include "ui/controls.h"
-#include "ui/settings.h"
+#include "core/settings.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/input.h"
-#include "app/shell.h"
+#include "core/screen.h"
 #include "app/subsystems.h"
 #include "standins/gl_record.h"
 #include "world_support.h"

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "app/frame.h"
+#include "core/screen.h"
 #include "core/music.h"
-#include "app/shell.h"
 #include "app/subsystems.h"
 #include "enemies/enemy.h"
 #include "fakes/fake_audio.h"
 #include "rpg/rewards.h"
 #include "standins/gl_record.h"
-#include "ui/settings.h"
+#include "core/settings.h"
 #include "world_support.h"
 
 namespace {
