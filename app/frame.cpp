@@ -4,14 +4,18 @@
 #include "core/input.h"
 #include "core/music.h"
 #include "app/shell.h"
-#include "app/subsystems.h"
+#include "effects/effects.h"
+#include "enemies/enemies.h"
+#include "player/player.h"
+#include "rpg/rpg.h"
+#include "story/story.h"
 #include "render/textures.h"
 #include "core/timing.h"
 #include "platform/window.h"
 #include "render/batch.h"
 #include "render/draw.h"
-#include "ui/save_notice.h"
-#include "world/camera.h"
+#include "ui/ui.h"
+#include "world/world.h"
 
 void runSplashScreen() {
     splashFrames += 1;

@@ -22,7 +22,7 @@
 #include "core/music.h"
 #include "app/shell.h"
 #include "app/snapshot.h"
-#include "app/subsystems.h"
+#include "world/world.h"
 #include "core/timing.h"
 #include "platform/gamepad.h"
 #include "platform/screenshot.h"

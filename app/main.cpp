@@ -7,8 +7,7 @@
 #include "platform/keyboard_x11.h"
 #include "platform/paths.h"
 #include "render/batch.h"
-#include "ui/saves.h"
-#include "ui/settings.h"
+#include "ui/ui.h"
 
 // The settings and the save are the player's: they go to the folder the
 // platform layer keeps for them, which is "res" for a build-folder game, as

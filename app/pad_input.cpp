@@ -9,13 +9,12 @@
 #include "core/input.h"
 #include "app/snapshot.h"
 #include "app/shell.h"
-#include "enemies/enemy.h"
+#include "enemies/enemies.h"
 #include "platform/gamepad.h"
 #include "platform/window.h"
-#include "rpg/quests.h"
-#include "rpg/shop.h"
-#include "ui/settings.h"
-#include "world/map_objects.h"
+#include "rpg/rpg.h"
+#include "ui/ui.h"
+#include "world/world.h"
 
 namespace {
 

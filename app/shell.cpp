@@ -10,15 +10,15 @@
 #include "core/input.h"
 #include "core/music.h"
 #include "app/pad_input.h"
-#include "app/subsystems.h"
+#include "player/player.h"
+#include "rpg/rpg.h"
+#include "world/world.h"
 #include "render/textures.h"
 #include "platform/keyboard_x11.h"
 #include "platform/system.h"
 #include "platform/window.h"
 #include "render/draw.h"
-#include "ui/controls.h"
-#include "ui/saves.h"
-#include "ui/settings.h"
+#include "ui/ui.h"
 
 void onReshape(int width, int height) {
     screenWidth = static_cast<float>(width);

@@ -8,9 +8,14 @@
 #include "core/music.h"
 #include "app/pad_input.h"
 #include "app/shell.h"
-#include "app/subsystems.h"
+#include "effects/effects.h"
+#include "enemies/enemies.h"
+#include "player/player.h"
+#include "rpg/rpg.h"
+#include "story/story.h"
+#include "world/world.h"
 #include "render/textures.h"
-#include "ui/settings.h"
+#include "ui/ui.h"
 
 std::string buildSnapshot() {
     JsonWriter j;

@@ -5,5 +5,7 @@
 
 #include "core/json.h"
 
+// The shell's own part: the screen, the clocks, the music, the pictures.
+void dumpShellState(JsonWriter& j);
 std::string buildSnapshot();
 bool writeSnapshot(const char* path);

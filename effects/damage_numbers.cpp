@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/subsystems.h"
+#include "effects/effects.h"
 #include "render/textures.h"
 #include "render/draw.h"
 #include "render/text.h"

@@ -12,7 +12,7 @@ extern int damageNumberCount;
 
 // Every caller passes the limits 5, 5, 10, 10. A full table drops the number.
 void addDamageNumber(int value, int x, int y, float vyMin, float vxMin, float vyMax, float vxMax);
-// updateDamageNumbers (app/subsystems.h) draws, moves and ages them.
+// updateDamageNumbers (effects/effects.h) draws, moves and ages them.
 
 // The digits' picture "Res/interface/font_damage.png": cells 0-9 and the
 // minus, each drawn 16 x 20 and 14 apart (their 2-pixel rims overlap).

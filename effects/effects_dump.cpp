@@ -1,8 +1,8 @@
 #include "core/json.h"
-#include "app/subsystems.h"
+#include "effects/effects.h"
 #include "effects/damage_numbers.h"
 #include "effects/particles.h"
-#include "world/level.h"
+#include "world/world.h"
 
 void dumpEffectsState(JsonWriter& j) {
     jsonInt(j, "damageNumberCount", damageNumberCount);

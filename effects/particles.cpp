@@ -3,14 +3,12 @@
 #include <cstdlib>
 
 #include "core/json.h"
-#include "app/subsystems.h"
+#include "effects/effects.h"
 #include "core/screen.h"
 #include "player/player.h"
 #include "render/draw.h"
 #include "core/settings.h"
-#include "world/camera.h"
-#include "world/collision.h"
-#include "world/level.h"
+#include "world/world.h"
 
 // The spray of a blow is bigger than a splash of rain and carries a rim: 4
 // pixels of dark grey behind the bodies vanished on every backdrop.

@@ -45,6 +45,6 @@ extern float dropX[RAIN_DROP_COUNT], dropY[RAIN_DROP_COUNT];
 extern float dropSize[RAIN_DROP_COUNT];   // 1 .. 4
 extern float dropSpeed[RAIN_DROP_COUNT];  // pixels per frame downward
 
-// seedRain (app/subsystems.h) places every drop anew.
+// seedRain (effects/effects.h) places every drop anew.
 // Moves, draws and recycles the drops.
 void updateRain();

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "core/json.h"
-#include "app/subsystems.h"
+#include "enemies/enemies.h"
 #include "render/textures.h"
 #include "enemies/enemy.h"
 #include "render/draw.h"

@@ -9,15 +9,13 @@
 #include "core/screen.h"
 #include "core/input.h"
 #include "core/music.h"
-#include "app/subsystems.h"
+#include "enemies/enemies.h"
 #include "render/textures.h"
 #include "enemies/attacks.h"
 #include "enemies/enemy_internal.h"
-#include "effects/damage_numbers.h"
-#include "effects/particles.h"
+#include "effects/effects.h"
 #include "player/player.h"
-#include "world/collision.h"
-#include "world/level.h"
+#include "world/world.h"
 
 EnemyRecord skeletons[SKELETON_CAPACITY];
 int skeletonCount;

@@ -2,7 +2,7 @@
 // the map's markers, sorted once by depth and then updated and drawn every
 // frame of level play interleaved with the heroine.
 #pragma once
-#include "world/map_objects.h"  // ENEMY_SKELETON .. ENEMY_BOSS, enemySortPending
+#include "world/world.h"
 
 // One record type for every kind: the common fields, then the fields of all
 // kinds (a kind leaves the others' at 0), then the box of the last update.

@@ -1,5 +1,5 @@
 #include "core/json.h"
-#include "app/subsystems.h"
+#include "enemies/enemies.h"
 #include "enemies/enemy.h"
 
 static const char* const TABLE_NAMES[ENEMY_KIND_COUNT] = {"skeletons", "skeletonWarriors", "skeletonArchers",

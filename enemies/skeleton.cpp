@@ -7,8 +7,7 @@
 #include "enemies/attacks.h"
 #include "enemies/enemy_internal.h"
 #include "player/player.h"
-#include "world/collision.h"
-#include "world/map_objects.h"
+#include "world/world.h"
 
 static void skeletonHit(EnemyRecord& e, int k) {
     int knock = sweepKnockback[k];

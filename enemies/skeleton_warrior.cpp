@@ -7,7 +7,7 @@
 #include "render/textures.h"
 #include "enemies/attacks.h"
 #include "enemies/enemy_internal.h"
-#include "effects/damage_numbers.h"
+#include "effects/effects.h"
 #include "player/player.h"
 
 // A parried sweep leaves the table at once; the younger sweeps move down

@@ -3,9 +3,9 @@
 // shows where the previous frame's movement left her.
 #include "core/screen.h"
 #include "core/input.h"
-#include "app/subsystems.h"
+#include "world/world.h"
 #include "render/textures.h"
-#include "enemies/attacks.h"
+#include "enemies/enemies.h"
 #include "platform/audio.h"
 #include "player/player_internal.h"
 #include "render/draw.h"

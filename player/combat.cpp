@@ -6,11 +6,10 @@
 #include "core/input.h"
 #include "core/music.h"
 #include "core/screen.h"
-#include "app/subsystems.h"
-#include "enemies/attacks.h"
+#include "enemies/enemies.h"
 #include "player/player_internal.h"
 #include "core/settings.h"
-#include "world/collision.h"
+#include "world/world.h"
 
 // ---- hits taken ----
 

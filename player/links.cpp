@@ -1,13 +1,10 @@
 // Where the heroine meets the rest of the game: the intro and its wake-up
 // scene, the quests, the effects, the equipment and the map.
-#include "effects/damage_numbers.h"
-#include "effects/particles.h"
+#include "effects/effects.h"
 #include "player/player_internal.h"
-#include "rpg/inventory.h"
-#include "rpg/quests.h"
-#include "story/scene.h"
-#include "world/level.h"
-#include "world/map_objects.h"
+#include "rpg/rpg.h"
+#include "story/story.h"
+#include "world/world.h"
 
 bool introRunning() { return introTimer != 0 || wakeUpActive; }
 float introClock() { return introTimer; }

@@ -4,7 +4,7 @@
 
 #include "core/input.h"
 #include "player/player_internal.h"
-#include "world/collision.h"
+#include "world/world.h"
 
 float terrainLeft(const PlayerRecord& p) { return p.x - p.collisionOffsetX; }
 float terrainRight(const PlayerRecord& p) { return terrainLeft(p) + p.collisionWidth; }

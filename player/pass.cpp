@@ -1,7 +1,6 @@
 // With no enemy in the level the entity pass has nobody to interleave the
 // heroine with, so she gets her update here, after the boss bar.
-#include "app/subsystems.h"
-#include "enemies/enemy.h"
+#include "enemies/enemies.h"
 #include "player/player.h"
 
 void runPlayerPassWhenAlone() {

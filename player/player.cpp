@@ -5,8 +5,7 @@
 #include "core/screen.h"
 #include "core/input.h"
 #include "core/json.h"
-#include "app/subsystems.h"
-#include "enemies/attacks.h"
+#include "enemies/enemies.h"
 #include "player/player_internal.h"
 
 PlayerRecord player;

@@ -1,4 +1,5 @@
-// The heroine: one record, updated and drawn once per frame of level play.
+// The heroine's face: one record, updated and drawn once per frame of level
+// play, and the hooks the shell calls.
 #pragma once
 
 struct AudioStream;
@@ -80,3 +81,11 @@ int playerBodyCenterX(const PlayerRecord& p);
 int playerBodyCenterY(const PlayerRecord& p);
 // The damage base of every blow: power + equipment attack.
 float playerDamageBase(const PlayerRecord& p);
+
+// The hooks the shell calls.
+struct JsonWriter;
+void initPlayerConstants();        // start-up step 13
+void updatePlayerBodySizes();      // play block 4
+bool letterboxWantedByPlayer();    // the heroine is dead
+void runPlayerPassWhenAlone();     // play block 10: all enemy tables empty
+void dumpPlayerState(JsonWriter& j);

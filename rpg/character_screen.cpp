@@ -4,7 +4,7 @@
 
 #include "core/screen.h"
 #include "core/input.h"
-#include "app/subsystems.h"
+#include "rpg/rpg.h"
 #include "render/textures.h"
 #include "platform/system.h"
 #include "player/player.h"

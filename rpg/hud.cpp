@@ -2,12 +2,12 @@
 
 #include "core/screen.h"
 #include "core/input.h"
-#include "app/subsystems.h"
+#include "rpg/rpg.h"
 #include "render/textures.h"
-#include "enemies/enemy.h"
+#include "enemies/enemies.h"
 #include "player/player.h"
 #include "render/draw.h"
-#include "world/camera.h"
+#include "world/world.h"
 
 // A bar that shows the left part of its picture: at ratio r the texture runs
 // from 0 to 1 / (2 − r), the whole picture when full.

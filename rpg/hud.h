@@ -21,4 +21,4 @@ void placeBossBar(int* left, int* top);
 // they go): 1 without bars, 0 while they are fully in.
 float hudAlpha();
 
-// drawBossBarBlock and drawHud are declared in app/subsystems.h.
+// drawBossBarBlock and drawHud are declared in rpg/rpg.h.

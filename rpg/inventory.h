@@ -75,4 +75,4 @@ void resetInventory();
 // character screen. Returns true on the frame it was clicked.
 bool drawCharacterButton();
 
-// runCharacterScreen() is declared in app/subsystems.h.
+// runCharacterScreen() is declared in rpg/rpg.h.

@@ -1,6 +1,6 @@
 #include "rpg/items.h"
 
-#include "app/subsystems.h"
+#include "rpg/rpg.h"
 #include "platform/system.h"
 #include "core/settings.h"
 

@@ -39,7 +39,7 @@ extern int itemStReg[ITEM_CAPACITY];
 extern int itemMpReg[ITEM_CAPACITY];
 extern int itemSpare[ITEM_CAPACITY];
 
-// buildItemCatalog() is declared in app/subsystems.h.
+// buildItemCatalog() is declared in rpg/rpg.h.
 
 // The first entry whose name equals the text byte for byte; -1 when none.
 int findItemByName(const std::string& name);

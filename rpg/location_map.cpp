@@ -2,10 +2,10 @@
 
 #include "core/screen.h"
 #include "core/input.h"
-#include "app/subsystems.h"
+#include "world/world.h"
 #include "render/textures.h"
 #include "render/draw.h"
-#include "story/scene.h"
+#include "story/story.h"
 
 bool mapPointHover[MAP_POINT_COUNT];
 

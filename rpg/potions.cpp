@@ -4,12 +4,12 @@
 
 #include "core/input.h"
 #include "core/screen.h"
-#include "app/subsystems.h"
+#include "rpg/rpg.h"
 #include "render/textures.h"
 #include "player/player.h"
 #include "rpg/hud.h"
 #include "rpg/inventory.h"
-#include "world/camera.h"
+#include "world/world.h"
 
 int potionSelection;
 

@@ -8,4 +8,4 @@ extern int potionSelection;  // index into bag 0; 0 after every level start
 // selection inside the bag.
 void drinkPotion(int k);
 
-// runPotionSlot() is declared in app/subsystems.h.
+// runPotionSlot() is declared in rpg/rpg.h.

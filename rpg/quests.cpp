@@ -5,14 +5,14 @@
 
 #include "core/screen.h"
 #include "core/input.h"
-#include "app/subsystems.h"
+#include "rpg/rpg.h"
 #include "render/textures.h"
 #include "platform/system.h"
 #include "render/draw.h"
 #include "render/text.h"
 #include "rpg/shop.h"
 #include "core/settings.h"
-#include "world/camera.h"
+#include "world/world.h"
 
 int questOffered;
 int activeQuest = QUEST_NONE;

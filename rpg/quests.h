@@ -5,8 +5,8 @@
 const int QUEST_COUNT = 4;
 const int QUEST_NONE = -1;
 
-// questOffered (0..3, the quest the giver offers) is declared in
-// app/subsystems.h; it is drawn at start-up and changed only by a hand-in.
+// questOffered (0..3, the quest the giver offers) is declared in the
+// face, rpg/rpg.h; it is drawn at start-up and changed only by a hand-in.
 extern int activeQuest;     // the accepted quest, or QUEST_NONE
 extern int questProgress;   // progress of the active quest, 0 after a hand-in
 extern bool questWindowOpen;
@@ -32,5 +32,5 @@ void handInQuest();
 // interface language; empty for a value that names no quest.
 std::string questLogLine(int quest, int progress);
 
-// runQuestWindow() is declared in app/subsystems.h; the quest log is drawn
+// runQuestWindow() is declared in rpg/rpg.h; the quest log is drawn
 // by it while the window is closed and a quest is active.

@@ -7,9 +7,9 @@
 #include "core/screen.h"
 #include "core/input.h"
 #include "core/music.h"
-#include "app/subsystems.h"
+#include "rpg/rpg.h"
 #include "render/textures.h"
-#include "enemies/enemy.h"
+#include "enemies/enemies.h"
 #include "platform/system.h"
 #include "player/player.h"
 #include "render/text.h"
@@ -18,10 +18,9 @@
 #include "rpg/potions.h"
 #include "rpg/quests.h"
 #include "rpg/shop.h"
-#include "ui/saves.h"
+#include "ui/ui.h"
 #include "core/settings.h"
-#include "world/camera.h"
-#include "world/map_objects.h"
+#include "world/world.h"
 
 // Gold goes to the purse and, while the gold quest runs, to its progress.
 static void creditGold(int amount) {

@@ -88,4 +88,4 @@ void markLocationRewardsPending();
 void resetRewards();
 
 // runChests, runRewardScreen, drawRewardNotice and letterboxWantedByRpg are
-// declared in app/subsystems.h.
+// declared in rpg/rpg.h.

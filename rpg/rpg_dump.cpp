@@ -1,6 +1,6 @@
 // The role-playing part of the state snapshot.
 #include "core/json.h"
-#include "app/subsystems.h"
+#include "rpg/rpg.h"
 #include "rpg/inventory.h"
 #include "rpg/items.h"
 #include "rpg/potions.h"

@@ -5,7 +5,7 @@
 #include "core/screen.h"
 #include "core/input.h"
 #include "core/music.h"
-#include "app/subsystems.h"
+#include "rpg/rpg.h"
 #include "render/textures.h"
 #include "platform/system.h"
 #include "render/text.h"
@@ -13,10 +13,9 @@
 #include "rpg/items.h"
 #include "rpg/quests.h"
 #include "rpg/rewards.h"
-#include "story/chatter.h"
+#include "story/story.h"
 #include "core/settings.h"
-#include "world/camera.h"
-#include "world/map_objects.h"
+#include "world/world.h"
 
 int gold;
 

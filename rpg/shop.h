@@ -41,4 +41,4 @@ bool buyShopSlot(int s);
 void resetTownLevelState();
 
 // runShopWindow(), drawPurchaseNotice() and letterboxWantedByTown() are
-// declared in app/subsystems.h.
+// declared in rpg/rpg.h.

@@ -1,11 +1,11 @@
 // The town's part of the state snapshot: the shop, the quests, the chatter
 // and the purchase notice. The purse itself is written with the bags.
 #include "core/json.h"
-#include "app/subsystems.h"
+#include "rpg/rpg.h"
 #include "rpg/items.h"
 #include "rpg/quests.h"
 #include "rpg/shop.h"
-#include "story/chatter.h"
+#include "story/story.h"
 
 void dumpTownState(JsonWriter& j) {
     jsonIntArray(j, "shopItem", shopItem, SHOP_SLOTS);

@@ -5,16 +5,15 @@
 #include <cstring>
 
 #include "core/input.h"
-#include "app/subsystems.h"
+#include "story/story.h"
 #include "render/textures.h"
 #include "platform/system.h"
 #include "player/player.h"
 #include "render/draw.h"
 #include "render/text.h"
-#include "rpg/quests.h"
-#include "rpg/shop.h"
+#include "rpg/rpg.h"
 #include "core/settings.h"
-#include "world/map_objects.h"
+#include "world/world.h"
 
 int chatterSpeaker;
 int chatterLine;

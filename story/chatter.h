@@ -26,4 +26,4 @@ const char* chatterText(int slot, int line);
 // Nobody is talking.
 void resetChatter();
 
-// runNpcChatter() is declared in app/subsystems.h.
+// runNpcChatter() is declared in story/story.h.

@@ -2,13 +2,13 @@
 
 #include "core/screen.h"
 #include "core/music.h"
-#include "app/subsystems.h"
-#include "enemies/enemy.h"
+#include "story/story.h"
+#include "enemies/enemies.h"
 #include "platform/system.h"
 #include "render/draw.h"
 #include "render/text.h"
 #include "core/settings.h"
-#include "world/camera.h"
+#include "world/world.h"
 
 bool endSequenceActive;
 int endSequenceFrames;

@@ -20,5 +20,5 @@ const int END_LAST_FRAME = 3000;
 // display has faded out when the end screen appears.
 bool endScreenWantsBars();
 // One frame of the sequence, given whether a boss is present and its hit
-// points. runEndSequence (app/subsystems.h) calls it with the boss table.
+// points. runEndSequence (story/story.h) calls it with the boss table.
 void stepEndSequence(bool bossPresent, int bossHp);

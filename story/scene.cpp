@@ -5,7 +5,7 @@
 
 #include "core/screen.h"
 #include "core/input.h"
-#include "app/subsystems.h"
+#include "story/story.h"
 #include "render/textures.h"
 #include "platform/system.h"
 #include "player/player.h"
@@ -14,7 +14,7 @@
 #include "story/end_screen.h"
 #include "story/script.h"
 #include "core/settings.h"
-#include "world/camera.h"
+#include "world/world.h"
 
 float introTimer;
 bool wakeUpActive;

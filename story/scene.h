@@ -24,4 +24,4 @@ extern bool skipHintFalling;
 void runStoryScene();
 
 // runSkipControl, runIntroDialogue and letterboxWantedByStory are declared in
-// app/subsystems.h.
+// story/story.h.

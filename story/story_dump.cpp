@@ -1,6 +1,6 @@
 // The story's part of the state snapshot.
 #include "core/json.h"
-#include "app/subsystems.h"
+#include "story/story.h"
 #include "story/end_screen.h"
 #include "story/scene.h"
 

@@ -5,15 +5,14 @@
 #include "core/screen.h"
 #include "core/input.h"
 #include "core/music.h"
-#include "app/subsystems.h"
+#include "ui/ui.h"
 #include "platform/audio.h"
 #include "platform/system.h"
 #include "player/player.h"
 #include "render/text.h"
-#include "story/scene.h"
+#include "story/story.h"
 #include "core/settings.h"
-#include "world/camera.h"
-#include "world/map_objects.h"
+#include "world/world.h"
 
 int escHoldFrames;
 

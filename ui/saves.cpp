@@ -5,16 +5,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/subsystems.h"
+#include "ui/ui.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/system.h"
 #include "player/player.h"
-#include "rpg/inventory.h"
-#include "rpg/items.h"
-#include "rpg/quests.h"
-#include "rpg/rewards.h"
-#include "rpg/shop.h"
+#include "rpg/rpg.h"
 #include "core/line_file.h"
 #include "ui/save_notice.h"
 

@@ -24,7 +24,7 @@ bool saveGame();
 bool settleSaveSet();
 
 // loadPlayerSettings, loadLocations and loadItems are declared in
-// app/subsystems.h. A missing file leaves the state it holds untouched.
+// ui/ui.h. A missing file leaves the state it holds untouched.
 // Players edit their saves, so every number read back is checked against
 // what the game can use; one outside these bounds reads as the value the
 // game starts with (level 1, experience 0, gold 100, no quest, an item

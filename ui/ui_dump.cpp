@@ -2,8 +2,8 @@
 // written with the shell's part).
 #include "core/json.h"
 #include "core/bindings.h"
-#include "app/subsystems.h"
-#include "rpg/location_map.h"
+#include "ui/ui.h"
+#include "rpg/rpg.h"
 #include "ui/controls.h"
 #include "ui/exit_overlay.h"
 #include "ui/menu.h"

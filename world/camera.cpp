@@ -9,7 +9,7 @@
 
 #include "core/input.h"
 #include "core/screen.h"
-#include "app/subsystems.h"
+#include "world/world.h"
 #include "render/textures.h"
 #include "player/player.h"
 #include "render/draw.h"

@@ -8,15 +8,13 @@
 
 #include "core/screen.h"
 #include "core/music.h"
-#include "enemies/attacks.h"
-#include "enemies/enemy.h"
+#include "enemies/enemies.h"
 #include "player/player.h"
-#include "rpg/rewards.h"
+#include "rpg/rpg.h"
 #include "core/settings.h"
 #include "world/camera.h"
 #include "world/collision.h"
 #include "world/map_objects.h"
-#include "rpg/shop.h"
 
 int locationIndex;
 bool levelObjectsPending;

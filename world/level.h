@@ -4,8 +4,8 @@
 #pragma once
 #include <string>
 
-// locationIndex (1..8) is declared with the shell's shared state in app/subsystems.h;
-// levelStartPending in app/frame.h.
+// locationIndex (1..8) is declared in the world's face, world/world.h;
+// levelStartPending with the screen state in core/screen.h.
 extern bool levelObjectsPending;  // the map object pass has not instantiated the objects yet
 extern bool rainActive;           // location 2 only
 extern std::string mapName;       // "location_1" .. "location_8"; empty until the first level start

@@ -9,9 +9,9 @@
 #include "core/screen.h"
 #include "core/input.h"
 #include "render/textures.h"
-#include "enemies/enemy.h"
+#include "enemies/enemies.h"
 #include "player/player.h"
-#include "rpg/rewards.h"
+#include "rpg/rpg.h"
 #include "world/camera.h"
 #include "world/collision.h"
 

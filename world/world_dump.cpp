@@ -1,6 +1,6 @@
 // The world's part of start-up, the Q key's folder check and the snapshot.
 #include "core/json.h"
-#include "app/subsystems.h"
+#include "world/world.h"
 #include "world/camera.h"
 #include "world/level.h"
 #include "world/map_objects.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/subsystems.h"
+#include "ui/ui.h"
 #include "fuzz_support.h"
 #include "ui/saves.h"
 

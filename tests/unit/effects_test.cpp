@@ -1,6 +1,7 @@
 // Particles, rain and floating damage numbers.
 #include <GL/gl.h>
 
+#include "effects/effects.h"
 #include "core/screen.h"
 #include "enemies_fixture.h"
 #include "world/camera.h"

@@ -9,7 +9,6 @@
 
 #include "core/screen.h"
 #include "core/input.h"
-#include "app/subsystems.h"
 #include "render/textures.h"
 #include "effects/damage_numbers.h"
 #include "effects/particles.h"

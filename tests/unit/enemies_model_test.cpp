@@ -1,5 +1,6 @@
 // Creation from markers, the depth sort, the merged pass, the sweep test and
 // the physics every kind shares.
+#include "enemies/enemies.h"
 #include "enemies_fixture.h"
 #include "sound_support.h"
 #include "rpg/quests.h"

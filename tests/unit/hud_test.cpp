@@ -1,3 +1,4 @@
+#include "rpg/rpg.h"
 #include "player_support.h"
 #include "rpg/hud.h"
 #include "core/screen.h"

@@ -10,7 +10,7 @@
 #include "core/screen.h"
 #include "core/input.h"
 #include "core/music.h"
-#include "app/subsystems.h"
+#include "world/world.h"
 #include "render/textures.h"
 #include "effects/particles.h"
 #include "enemies/attacks.h"

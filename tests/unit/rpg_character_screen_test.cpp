@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/subsystems.h"
+#include "rpg/rpg.h"
 #include "render/textures.h"
 #include "rpg_support.h"
 

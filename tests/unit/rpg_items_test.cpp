@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "app/subsystems.h"
+#include "rpg/rpg.h"
 #include "platform/system.h"
 #include "player/player.h"
 #include "rpg/inventory.h"

@@ -5,7 +5,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/subsystems.h"
+#include "rpg/rpg.h"
+#include "world/world.h"
 #include "render/textures.h"
 #include "enemies/enemy.h"
 #include "rpg/quests.h"

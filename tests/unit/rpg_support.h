@@ -3,7 +3,7 @@
 #pragma once
 #include "core/screen.h"
 #include "core/input.h"
-#include "app/subsystems.h"
+#include "rpg/rpg.h"
 #include "player/player.h"
 #include "rpg/inventory.h"
 #include "rpg/items.h"

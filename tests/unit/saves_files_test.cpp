@@ -8,7 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/subsystems.h"
+#include "rpg/rpg.h"
+#include "ui/ui.h"
 #include "platform/system.h"
 #include "rpg/quests.h"
 #include "rpg/shop.h"

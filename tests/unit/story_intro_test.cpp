@@ -1,3 +1,4 @@
+#include "story/story.h"
 #include "story_support.h"
 
 namespace {

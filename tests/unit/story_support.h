@@ -10,7 +10,7 @@
 #include "app/frame.h"
 #include "core/input.h"
 #include "core/music.h"
-#include "app/subsystems.h"
+#include "world/world.h"
 #include "render/textures.h"
 #include "enemies/enemy.h"
 #include "fakes/fake_audio.h"

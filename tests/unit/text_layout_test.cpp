@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/ui.h"
+#include "story/story.h"
 #include "rpg/quests.h"
 #include "rpg/shop.h"
 #include "story_support.h"

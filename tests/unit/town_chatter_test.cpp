@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "story/story.h"
 #include "platform/system.h"
 #include "render/text.h"
 #include "town_support.h"

@@ -1,3 +1,4 @@
+#include "ui/ui.h"
 #include "story_support.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "ui/ui.h"
 #include "story_support.h"
 #include "ui/saves.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/input.h"
 #include "core/screen.h"
-#include "app/subsystems.h"
+#include "world/world.h"
 #include "standins/gl_record.h"
 #include "world_support.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/screen.h"
 #include "core/music.h"
-#include "app/subsystems.h"
+#include "world/world.h"
 #include "enemies/enemy.h"
 #include "fakes/fake_audio.h"
 #include "rpg/rewards.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/subsystems.h"
+#include "world/world.h"
 #include "standins/gl_record.h"
 #include "world_support.h"
 

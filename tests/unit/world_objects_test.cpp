@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/input.h"
-#include "app/subsystems.h"
+#include "world/world.h"
 #include "enemies/enemy.h"
 #include "rpg/rewards.h"
 #include "standins/gl_record.h"

@@ -1,0 +1,16 @@
+// The story's face: the scenes, the intro dialogue, the townsfolk's chatter
+// and the end screen as the other subsystems read them, and the hooks the
+// shell calls.
+#pragma once
+#include "story/chatter.h"
+#include "story/scene.h"
+
+struct JsonWriter;
+
+void runEndSequence();             // play block 9
+void runNpcChatter();              // play block 7
+void drawChatterText();            // play block 10, over the characters: what block 7 showed
+void runSkipControl();             // play block 18
+void runIntroDialogue();           // play block 18
+bool letterboxWantedByStory();     // the location-1 intro dialogue is running
+void dumpStoryState(JsonWriter& j);
