@@ -1,6 +1,7 @@
 #include "app/frame.h"
 
 #include "app/harness.h"
+#include "app/level_start.h"
 #include "core/input.h"
 #include "core/music.h"
 #include "app/shell.h"
@@ -122,7 +123,10 @@ void runFrame() {
     if (gameScreen == SCREEN_PLAY) runPlayFrame();
     if (gameScreen == SCREEN_SPLASH) runSplashScreen();
     // the splash hands over inside its own frame: the menu is tested after it
-    if (gameScreen == SCREEN_MENU) runMenuScreen();
+    if (gameScreen == SCREEN_MENU) {
+        runMenuScreen();
+        startLocationIfSceneEnded();
+    }
     if (gameScreen == SCREEN_CHARACTER) runCharacterScreen();
     drawFadeIn();
     updateLetterbox();

@@ -1,4 +1,5 @@
 #include "app/harness.h"
+#include "app/level_start.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

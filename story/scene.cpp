@@ -21,6 +21,7 @@ bool wakeUpActive;
 int wakeUpDelay;
 int boyAnimCounter;
 float sceneTimer;
+bool storySceneEnded;
 float skipHintAlpha = 0.5f;
 bool skipHintFalling;
 
@@ -126,7 +127,7 @@ void runStoryScene() {
                       english ? line->g : line->russianG, english ? line->b : line->russianB, alpha);
         return;
     }
-    startLocationFromScene();
+    storySceneEnded = true;
 }
 
 void beginLocationIntro() {

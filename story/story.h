@@ -7,6 +7,10 @@
 
 struct JsonWriter;
 
+// The scene ran out or was skipped this frame: the shell enters its location.
+extern bool storySceneEnded;
+void beginLocationIntro();         // entering a location: the scene clock back to 0, the intro's clocks set
+
 void runEndSequence();             // play block 9
 void runNpcChatter();              // play block 7
 void drawChatterText();            // play block 10, over the characters: what block 7 showed

@@ -1,34 +1,17 @@
-// Starting a location. Any screen asks for it by setting the two pending
-// flags; the level start then runs near the top of the next frame, and the
-// map object pass of the same frame turns the new map's markers into things.
+// Choosing a location. Any screen asks for its start by setting the two
+// pending flags; the shell's level start then runs near the top of the next
+// frame, and the map object pass of the same frame turns the new map's
+// markers into things.
 #include "world/level.h"
-
-#include <algorithm>
-#include <climits>
 
 #include "core/screen.h"
 #include "core/music.h"
-#include "enemies/enemies.h"
-#include "player/player.h"
-#include "rpg/rpg.h"
-#include "core/settings.h"
-#include "world/camera.h"
-#include "world/collision.h"
-#include "world/map_objects.h"
+#include "world/world.h"
 
 int locationIndex;
 bool levelObjectsPending;
 bool rainActive;
 std::string mapName;
-
-namespace {
-
-int timesFour(int v) {
-    long long w = 4LL * v;
-    return static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, w)));
-}
-
-}  // namespace
 
 void requestLevelStart() {
     levelStartPending = true;
@@ -55,46 +38,6 @@ void selectLocation(int index) {
     } else {
         audioStop(soundRain);
     }
-}
-
-void runLevelStart() {
-    // nothing of the previous level survives
-    clearSweeps();
-    clearCollisionGrid();
-    clearEnemyTables();
-    resetRpgLevelState();
-    resetMapObjectState();
-    player.dead = false;
-    resetTownLevelState();
-    mapLeft = 999999;
-    mapRight = mapBottom = mapTop = 0;
-    restockShop();
-    levelStartPending = false;
-
-    selectLocation(locationIndex);
-    mapObjectCount = 0;
-    loadMap();
-    initCameraFromPlayer();
-    mapRight = timesFour(mapRight);
-    mapBottom = timesFour(mapBottom);
-    mapLeft = timesFour(mapLeft);
-    mapTop = timesFour(mapTop);
-    mapRight -= locationRightTrim(locationIndex);
-}
-
-void startLocationFromScene() {
-    beginLocationIntro();
-    resetScrolls();
-    placePlayerForLocation(player);
-    if (locationIndex == 2 && isEnglish()) player.y = 1000;
-    player.facing = 0;
-    player.comboState = player.queuedCombo = 0;
-    player.animCounter = player.animFrame = 0;
-    fadeInActive = true;
-    storyFadeOut = locationMapOpen = storySceneOpen = false;
-    gameScreen = SCREEN_PLAY;
-    requestLevelStart();
-    markLocationRewardsPending();
 }
 
 void runInstantiationBlock() {

@@ -1,6 +1,5 @@
-// Starting a location: the request, the level start that resets the
-// previous level and loads the map, and the begin-location step that ends a
-// story scene.
+// Choosing a location: the request for its start, its music, rain and map
+// name, and its trim.
 #pragma once
 #include <string>
 
@@ -17,9 +16,3 @@ void requestLevelStart();
 void selectLocation(int index);
 // The right-edge trim of a location in world pixels (512 in the castle, 128 in the city).
 int locationRightTrim(int index);
-
-// Steps of the level start and of the begin-location step that belong to
-// other folders (town, story, rewards).
-void resetTownLevelState();         // the characters' chatter state of the last level
-void beginLocationIntro();          // the scene clock back to 0 and the location's intro clocks
-void markLocationRewardsPending();  // the end-of-level reward is owed

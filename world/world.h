@@ -19,6 +19,4 @@ void runInstantiationBlock();      // play block 4: pending objects and enemy sp
 void drawTorchesAndCoffin();       // play block 6
 bool letterboxWantedByWorld();     // reward pending near the end flag
 void drawEndFlagRemark();          // play block 17
-void runLevelStart();              // frame step 4, while levelStartPending
-void startLocationFromScene();     // the end of a story scene: enter level play
 void dumpWorldState(JsonWriter& j);

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/frame.h"
+#include "app/level_start.h"
 #include "app/callbacks.h"
 #include "core/input.h"
 #include "app/shell.h"

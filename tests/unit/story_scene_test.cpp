@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "app/level_start.h"
 #include "story_support.h"
 
 namespace {
@@ -10,11 +11,17 @@ protected:
         StoryFixture::SetUp();
         storySceneOpen = true;
     }
+    // One frame of the scene as the menu screen runs it, and the frame
+    // driver's step after it that enters the location of a scene that ended.
+    void sceneFrame() {
+        runStoryScene();
+        startLocationIfSceneEnded();
+    }
     // Runs the scene frame whose clock, after its step, is t.
     void frameAt(float t) {
         sceneTimer = t - 1;
         resetGlRecord();
-        runStoryScene();
+        sceneFrame();
     }
     // The scene's line, drawn around the middle of the window (a long one
     // broken into lines), above the skip hint.
@@ -139,7 +146,7 @@ TEST_F(StorySceneTest, SceneEndStartsItsLocation) {
     EXPECT_TRUE(storySceneOpen);
     EXPECT_EQ(gameScreen, SCREEN_MENU);
     resetGlRecord();
-    runStoryScene();
+    sceneFrame();
     EXPECT_FALSE(storySceneOpen);
     EXPECT_EQ(gameScreen, SCREEN_PLAY);
     EXPECT_EQ(locationIndex, 4);
@@ -156,7 +163,7 @@ TEST_F(StorySceneTest, EscEndsTheSceneOnTheSameFrame) {
         sceneTimer = 100;
         heldEsc = true;
         resetGlRecord();
-        runStoryScene();
+        sceneFrame();
         EXPECT_EQ(gameScreen, SCREEN_PLAY) << location;
         EXPECT_FALSE(storySceneOpen) << location;
         EXPECT_TRUE(line().empty()) << "no line is drawn on the skipping frame";
@@ -168,7 +175,7 @@ TEST_F(StorySceneTest, EscEndsTheSceneOnTheSameFrame) {
 TEST_F(StorySceneTest, CityStartsAtOnce) {
     locationIndex = 8;
     resetGlRecord();
-    runStoryScene();
+    sceneFrame();
     EXPECT_EQ(gameScreen, SCREEN_PLAY);
     EXPECT_TRUE(line().empty());
 }
@@ -191,7 +198,7 @@ TEST_F(StorySceneTest, SpaceRunsTheSceneSixteenTimesAsFast) {
     introTimer = 0;
     for (int i = 0; i < 10; ++i) {
         resetGlRecord();
-        runStoryScene();
+        sceneFrame();
     }
     EXPECT_EQ(sceneTimer, 160);
     EXPECT_EQ(introTimer, 0) << "the intro's clock is not the scene's";
@@ -203,7 +210,7 @@ TEST_F(StorySceneTest, SkipHintPulsesBetweenHalfAndFull) {
     std::vector<float> alphas;
     for (int i = 0; i < 200; ++i) {
         resetGlRecord();
-        runStoryScene();
+        sceneFrame();
         // "space(skip)" at the bottom right: 720 − 32
         std::vector<RecordedPrimitive> hint = glyphsAt(688);
         ASSERT_EQ(hint.size(), 11u);

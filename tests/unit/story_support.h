@@ -22,6 +22,7 @@
 #include "standins/gl_record.h"
 #include "story/end_screen.h"
 #include "story/scene.h"
+#include "story/story.h"
 #include "story/script.h"
 #include "ui/exit_overlay.h"
 #include "ui/menu.h"
@@ -92,6 +93,7 @@ protected:
 
         locationIndex = 0;
         sceneTimer = 0;
+        storySceneEnded = false;
         introTimer = 0;
         wakeUpActive = false;
         wakeUpDelay = 0;

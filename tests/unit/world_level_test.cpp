@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/level_start.h"
 #include "core/screen.h"
 #include "core/music.h"
 #include "world/world.h"
