@@ -11,6 +11,7 @@
 #include "platform/system.h"
 #include "world/level.h"
 #include "world/map_objects.h"
+#include "world/world.h"
 
 std::string mapObjectExtraText1[MAP_OBJECT_CAPACITY];
 std::string mapObjectImage[MAP_OBJECT_CAPACITY];
@@ -34,6 +35,7 @@ bool textureCatalogBuilt;
 int textureFolderEntryCount;
 
 std::vector<std::string> folderListing;
+bool textureFolderChecked;
 
 namespace {
 
@@ -129,6 +131,19 @@ int listFolder(const char* pattern) {
         folderListing.insert(folderListing.end(), names.begin(), names.begin() + got);
     }
     return static_cast<int>(folderListing.size());
+}
+
+void allocateMapObjectTables() {
+    // the tables are fixed arrays of the whole run; start with an empty level
+    mapObjectCount = 0;
+}
+
+void checkTextureFolderOnQ() {
+    folderListing.clear();
+    if (textureFolderChecked) return;
+    textureFolderChecked = true;
+    int entries = listFolder("Res/Textures/*");
+    if (entries != textureFolderEntryCount) textureCatalogBuilt = false;
 }
 
 void parseMapText(const char* text, size_t length) {

@@ -1,24 +1,9 @@
-// The world's part of start-up, the Q key's folder check and the snapshot.
+// The world's part of the state snapshot.
 #include "core/json.h"
 #include "world/world.h"
 #include "world/camera.h"
 #include "world/level.h"
 #include "world/map_objects.h"
-
-bool textureFolderChecked;
-
-void allocateMapObjectTables() {
-    // the tables are fixed arrays of the whole run; start with an empty level
-    mapObjectCount = 0;
-}
-
-void checkTextureFolderOnQ() {
-    folderListing.clear();
-    if (textureFolderChecked) return;
-    textureFolderChecked = true;
-    int entries = listFolder("Res/Textures/*");
-    if (entries != textureFolderEntryCount) textureCatalogBuilt = false;
-}
 
 void dumpWorldState(JsonWriter& j) {
     jsonText(j, "mapName", mapName.c_str());
