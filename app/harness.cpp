@@ -17,17 +17,17 @@
 #include <string>
 #include <vector>
 
-#include "app/frame.h"
 #include "app/callbacks.h"
-#include "core/input.h"
-#include "core/music.h"
+#include "app/frame.h"
 #include "app/shell.h"
 #include "app/snapshot.h"
-#include "world/world.h"
+#include "core/input.h"
+#include "core/music.h"
 #include "core/timing.h"
 #include "platform/gamepad.h"
 #include "platform/screenshot.h"
 #include "platform/system.h"
+#include "world/world.h"
 
 namespace {
 

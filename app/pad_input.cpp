@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "core/bindings.h"
+#include "app/callbacks.h"
 #include "app/frame.h"
 #include "app/harness.h"
-#include "app/callbacks.h"
-#include "core/input.h"
-#include "app/snapshot.h"
 #include "app/shell.h"
+#include "app/snapshot.h"
+#include "core/bindings.h"
+#include "core/input.h"
 #include "enemies/enemies.h"
 #include "platform/gamepad.h"
 #include "platform/window.h"

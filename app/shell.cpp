@@ -7,18 +7,18 @@
 
 #include "app/frame.h"
 #include "app/harness.h"
+#include "app/pad_input.h"
 #include "core/input.h"
 #include "core/music.h"
-#include "app/pad_input.h"
-#include "player/player.h"
-#include "rpg/rpg.h"
-#include "world/world.h"
-#include "render/textures.h"
 #include "platform/keyboard_x11.h"
 #include "platform/system.h"
 #include "platform/window.h"
+#include "player/player.h"
 #include "render/draw.h"
+#include "render/textures.h"
+#include "rpg/rpg.h"
 #include "ui/ui.h"
+#include "world/world.h"
 
 void onReshape(int width, int height) {
     screenWidth = static_cast<float>(width);

@@ -4,18 +4,18 @@
 
 #include "app/frame.h"
 #include "app/harness.h"
-#include "core/input.h"
-#include "core/music.h"
 #include "app/pad_input.h"
 #include "app/shell.h"
+#include "core/input.h"
+#include "core/music.h"
 #include "effects/effects.h"
 #include "enemies/enemies.h"
 #include "player/player.h"
+#include "render/textures.h"
 #include "rpg/rpg.h"
 #include "story/story.h"
-#include "world/world.h"
-#include "render/textures.h"
 #include "ui/ui.h"
+#include "world/world.h"
 
 std::string buildSnapshot() {
     JsonWriter j;

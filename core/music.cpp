@@ -1,8 +1,8 @@
 #include "core/music.h"
 
+#include "core/settings.h"
 #include "platform/paths.h"
 #include "platform/system.h"
-#include "core/settings.h"
 
 AudioStream* soundInterface;
 AudioStream* soundPlayerAttack;

@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "effects/effects.h"
-#include "render/textures.h"
 #include "render/draw.h"
 #include "render/text.h"
+#include "render/textures.h"
 
 int numberValue[DAMAGE_NUMBER_CAPACITY];
 float numberX[DAMAGE_NUMBER_CAPACITY], numberY[DAMAGE_NUMBER_CAPACITY];

@@ -1,6 +1,6 @@
 #include "core/json.h"
-#include "effects/effects.h"
 #include "effects/damage_numbers.h"
+#include "effects/effects.h"
 #include "effects/particles.h"
 #include "world/world.h"
 

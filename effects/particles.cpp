@@ -3,11 +3,11 @@
 #include <cstdlib>
 
 #include "core/json.h"
-#include "effects/effects.h"
 #include "core/screen.h"
+#include "core/settings.h"
+#include "effects/effects.h"
 #include "player/player.h"
 #include "render/draw.h"
-#include "core/settings.h"
 #include "world/world.h"
 
 // The spray of a blow is bigger than a splash of rain and carries a rim: 4

@@ -4,9 +4,9 @@
 
 #include "core/json.h"
 #include "enemies/enemies.h"
-#include "render/textures.h"
 #include "enemies/enemy.h"
 #include "render/draw.h"
+#include "render/textures.h"
 
 float sweepX[SWEEP_CAPACITY];
 int sweepStepsLeft[SWEEP_CAPACITY];

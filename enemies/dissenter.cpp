@@ -2,10 +2,10 @@
 // a thrown ball (three times in four) and a spell under the heroine's feet.
 #include <cstdlib>
 
-#include "render/textures.h"
 #include "enemies/attacks.h"
 #include "enemies/enemy_internal.h"
 #include "player/player.h"
+#include "render/textures.h"
 
 static void dissenterHit(EnemyRecord& e, int k) {
     int knock = sweepKnockback[k];

@@ -6,15 +6,15 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/screen.h"
 #include "core/input.h"
 #include "core/music.h"
-#include "enemies/enemies.h"
-#include "render/textures.h"
-#include "enemies/attacks.h"
-#include "enemies/enemy_internal.h"
+#include "core/screen.h"
 #include "effects/effects.h"
+#include "enemies/attacks.h"
+#include "enemies/enemies.h"
+#include "enemies/enemy_internal.h"
 #include "player/player.h"
+#include "render/textures.h"
 #include "world/world.h"
 
 EnemyRecord skeletons[SKELETON_CAPACITY];

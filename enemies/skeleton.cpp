@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "render/textures.h"
 #include "enemies/attacks.h"
 #include "enemies/enemy_internal.h"
 #include "player/player.h"
+#include "render/textures.h"
 #include "world/world.h"
 
 static void skeletonHit(EnemyRecord& e, int k) {

@@ -1,9 +1,9 @@
 // The skeleton archer: walks in until the heroine is within 640 pixels, then
 // stands and shoots. Always turned toward her; blows push it, never lift it.
-#include "render/textures.h"
 #include "enemies/attacks.h"
 #include "enemies/enemy_internal.h"
 #include "player/player.h"
+#include "render/textures.h"
 
 static void archerHit(EnemyRecord& e, int k) {
     int knock = sweepKnockback[k];

@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include "core/music.h"
-#include "render/textures.h"
+#include "effects/effects.h"
 #include "enemies/attacks.h"
 #include "enemies/enemy_internal.h"
-#include "effects/effects.h"
 #include "player/player.h"
+#include "render/textures.h"
 
 // A parried sweep leaves the table at once; the younger sweeps move down
 // with their registry rows. The place freed at the end is wiped, so the next

@@ -1,15 +1,15 @@
 // The heroine's pictures and attack sounds. Every update draws exactly one
 // picture of her, chosen by her state, before she moves, so the picture
 // shows where the previous frame's movement left her.
-#include "core/screen.h"
 #include "core/input.h"
-#include "world/world.h"
-#include "render/textures.h"
+#include "core/screen.h"
+#include "core/settings.h"
 #include "enemies/enemies.h"
 #include "platform/audio.h"
 #include "player/player_internal.h"
 #include "render/draw.h"
-#include "core/settings.h"
+#include "render/textures.h"
+#include "world/world.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "core/input.h"
 #include "core/music.h"
 #include "core/screen.h"
+#include "core/settings.h"
 #include "enemies/enemies.h"
 #include "player/player_internal.h"
-#include "core/settings.h"
 #include "world/world.h"
 
 // ---- hits taken ----

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/screen.h"
 #include "core/input.h"
 #include "core/json.h"
+#include "core/screen.h"
 #include "enemies/enemies.h"
 #include "player/player_internal.h"
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "core/screen.h"
 #include "core/input.h"
+#include "core/screen.h"
 #include "platform/png_check.h"
 #include "platform/system.h"
 #include "render/batch.h"

@@ -2,17 +2,17 @@
 // experience, the four item tabs, tooltips and equipping by a click.
 #include <string>
 
-#include "core/screen.h"
 #include "core/input.h"
-#include "rpg/rpg.h"
-#include "render/textures.h"
+#include "core/screen.h"
+#include "core/settings.h"
 #include "platform/system.h"
 #include "player/player.h"
 #include "render/text.h"
+#include "render/textures.h"
 #include "rpg/inventory.h"
 #include "rpg/items.h"
 #include "rpg/rewards.h"
-#include "core/settings.h"
+#include "rpg/rpg.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "rpg/hud.h"
 
-#include "core/screen.h"
 #include "core/input.h"
-#include "rpg/rpg.h"
-#include "render/textures.h"
+#include "core/screen.h"
 #include "enemies/enemies.h"
 #include "player/player.h"
 #include "render/draw.h"
+#include "render/textures.h"
+#include "rpg/rpg.h"
 #include "world/world.h"
 
 // A bar that shows the left part of its picture: at ratio r the texture runs

@@ -1,9 +1,9 @@
 #include "rpg/inventory.h"
 
-#include "core/screen.h"
 #include "core/input.h"
-#include "render/textures.h"
+#include "core/screen.h"
 #include "player/player.h"
+#include "render/textures.h"
 #include "rpg/items.h"
 
 int bagCount[BAG_COUNT];

@@ -1,8 +1,8 @@
 #include "rpg/items.h"
 
-#include "rpg/rpg.h"
-#include "platform/system.h"
 #include "core/settings.h"
+#include "platform/system.h"
+#include "rpg/rpg.h"
 
 int itemCount;
 std::string itemName[ITEM_CAPACITY];

@@ -1,11 +1,11 @@
 #include "rpg/location_map.h"
 
-#include "core/screen.h"
 #include "core/input.h"
-#include "world/world.h"
-#include "render/textures.h"
+#include "core/screen.h"
 #include "render/draw.h"
+#include "render/textures.h"
 #include "story/story.h"
+#include "world/world.h"
 
 bool mapPointHover[MAP_POINT_COUNT];
 

@@ -4,11 +4,11 @@
 
 #include "core/input.h"
 #include "core/screen.h"
-#include "rpg/rpg.h"
-#include "render/textures.h"
 #include "player/player.h"
+#include "render/textures.h"
 #include "rpg/hud.h"
 #include "rpg/inventory.h"
+#include "rpg/rpg.h"
 #include "world/world.h"
 
 int potionSelection;

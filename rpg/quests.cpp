@@ -3,15 +3,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/screen.h"
 #include "core/input.h"
-#include "rpg/rpg.h"
-#include "render/textures.h"
+#include "core/screen.h"
+#include "core/settings.h"
 #include "platform/system.h"
 #include "render/draw.h"
 #include "render/text.h"
+#include "render/textures.h"
+#include "rpg/rpg.h"
 #include "rpg/shop.h"
-#include "core/settings.h"
 #include "world/world.h"
 
 int questOffered;

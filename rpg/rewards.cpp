@@ -4,22 +4,22 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/screen.h"
 #include "core/input.h"
 #include "core/music.h"
-#include "rpg/rpg.h"
-#include "render/textures.h"
+#include "core/screen.h"
+#include "core/settings.h"
 #include "enemies/enemies.h"
 #include "platform/system.h"
 #include "player/player.h"
 #include "render/text.h"
+#include "render/textures.h"
 #include "rpg/inventory.h"
 #include "rpg/items.h"
 #include "rpg/potions.h"
 #include "rpg/quests.h"
+#include "rpg/rpg.h"
 #include "rpg/shop.h"
 #include "ui/ui.h"
-#include "core/settings.h"
 #include "world/world.h"
 
 // Gold goes to the purse and, while the gold quest runs, to its progress.

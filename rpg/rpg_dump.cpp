@@ -1,10 +1,10 @@
 // The role-playing part of the state snapshot.
 #include "core/json.h"
-#include "rpg/rpg.h"
 #include "rpg/inventory.h"
 #include "rpg/items.h"
 #include "rpg/potions.h"
 #include "rpg/rewards.h"
+#include "rpg/rpg.h"
 #include "rpg/shop.h"
 
 void dumpRpgState(JsonWriter& j) {

@@ -2,19 +2,19 @@
 
 #include <cstdlib>
 
-#include "core/screen.h"
 #include "core/input.h"
 #include "core/music.h"
-#include "rpg/rpg.h"
-#include "render/textures.h"
+#include "core/screen.h"
+#include "core/settings.h"
 #include "platform/system.h"
 #include "render/text.h"
+#include "render/textures.h"
 #include "rpg/inventory.h"
 #include "rpg/items.h"
 #include "rpg/quests.h"
 #include "rpg/rewards.h"
+#include "rpg/rpg.h"
 #include "story/story.h"
-#include "core/settings.h"
 #include "world/world.h"
 
 int gold;

@@ -1,9 +1,9 @@
 // The town's part of the state snapshot: the shop, the quests, the chatter
 // and the purchase notice. The purse itself is written with the bags.
 #include "core/json.h"
-#include "rpg/rpg.h"
 #include "rpg/items.h"
 #include "rpg/quests.h"
+#include "rpg/rpg.h"
 #include "rpg/shop.h"
 #include "story/story.h"
 

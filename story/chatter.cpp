@@ -5,14 +5,14 @@
 #include <cstring>
 
 #include "core/input.h"
-#include "story/story.h"
-#include "render/textures.h"
+#include "core/settings.h"
 #include "platform/system.h"
 #include "player/player.h"
 #include "render/draw.h"
 #include "render/text.h"
+#include "render/textures.h"
 #include "rpg/rpg.h"
-#include "core/settings.h"
+#include "story/story.h"
 #include "world/world.h"
 
 int chatterSpeaker;

@@ -1,13 +1,13 @@
 #include "story/end_screen.h"
 
-#include "core/screen.h"
 #include "core/music.h"
-#include "story/story.h"
+#include "core/screen.h"
+#include "core/settings.h"
 #include "enemies/enemies.h"
 #include "platform/system.h"
 #include "render/draw.h"
 #include "render/text.h"
-#include "core/settings.h"
+#include "story/story.h"
 #include "world/world.h"
 
 bool endSequenceActive;

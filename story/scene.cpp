@@ -3,17 +3,17 @@
 // clock faster and Esc skips the whole presentation.
 #include "story/scene.h"
 
-#include "core/screen.h"
 #include "core/input.h"
-#include "story/story.h"
-#include "render/textures.h"
+#include "core/screen.h"
+#include "core/settings.h"
 #include "platform/system.h"
 #include "player/player.h"
 #include "render/draw.h"
 #include "render/text.h"
+#include "render/textures.h"
 #include "story/end_screen.h"
 #include "story/script.h"
-#include "core/settings.h"
+#include "story/story.h"
 #include "world/world.h"
 
 float introTimer;

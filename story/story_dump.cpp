@@ -1,8 +1,8 @@
 // The story's part of the state snapshot.
 #include "core/json.h"
-#include "story/story.h"
 #include "story/end_screen.h"
 #include "story/scene.h"
+#include "story/story.h"
 
 void dumpStoryState(JsonWriter& j) {
     jsonFloat(j, "sceneTimer", sceneTimer);

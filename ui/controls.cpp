@@ -6,13 +6,13 @@
 
 #include "core/bindings.h"
 #include "core/input.h"
+#include "core/line_file.h"
 #include "core/screen.h"
-#include "render/textures.h"
 #include "platform/paths.h"
 #include "platform/system.h"
 #include "render/draw.h"
 #include "render/text.h"
-#include "core/line_file.h"
+#include "render/textures.h"
 #include "ui/menu.h"
 #include "ui/settings.h"
 

@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "core/screen.h"
 #include "core/input.h"
 #include "core/music.h"
-#include "ui/ui.h"
+#include "core/screen.h"
+#include "core/settings.h"
 #include "platform/audio.h"
 #include "platform/system.h"
 #include "player/player.h"
 #include "render/text.h"
 #include "story/story.h"
-#include "core/settings.h"
+#include "ui/ui.h"
 #include "world/world.h"
 
 int escHoldFrames;

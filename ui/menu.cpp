@@ -2,21 +2,21 @@
 
 #include <cstdlib>
 
-#include "core/screen.h"
 #include "core/input.h"
 #include "core/music.h"
-#include "ui/ui.h"
-#include "render/textures.h"
+#include "core/screen.h"
 #include "platform/audio.h"
 #include "platform/system.h"
 #include "platform/window.h"
 #include "render/draw.h"
 #include "render/text.h"
+#include "render/textures.h"
 #include "rpg/rpg.h"
 #include "story/story.h"
 #include "ui/controls.h"
 #include "ui/saves.h"
 #include "ui/settings.h"
+#include "ui/ui.h"
 #include "world/world.h"
 
 int hoveredButton;

@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "core/screen.h"
+#include "core/settings.h"
 #include "platform/system.h"
 #include "render/draw.h"
 #include "render/text.h"
-#include "core/settings.h"
 
 int saveNoticeFrames;
 

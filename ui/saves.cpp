@@ -5,14 +5,14 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "ui/ui.h"
+#include "core/line_file.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/system.h"
 #include "player/player.h"
 #include "rpg/rpg.h"
-#include "core/line_file.h"
 #include "ui/save_notice.h"
+#include "ui/ui.h"
 
 const char* playerSettingsSavePath = "res/save_setting_for_player.vmrs";
 const char* locationsSavePath = "res/save_loc.vmrs";

@@ -5,10 +5,10 @@
 #include <locale>
 #include <sstream>
 
+#include "core/line_file.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/system.h"
-#include "core/line_file.h"
 #include "ui/save_notice.h"
 
 const char* settingsPath = "res/settings.vhs";

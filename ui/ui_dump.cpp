@@ -1,13 +1,13 @@
 // The menus' part of the state snapshot (the settings themselves are
 // written with the shell's part).
-#include "core/json.h"
 #include "core/bindings.h"
-#include "ui/ui.h"
+#include "core/json.h"
 #include "rpg/rpg.h"
 #include "ui/controls.h"
 #include "ui/exit_overlay.h"
 #include "ui/menu.h"
 #include "ui/save_notice.h"
+#include "ui/ui.h"
 
 void dumpUiState(JsonWriter& j) {
     jsonInt(j, "hoveredButton", hoveredButton);

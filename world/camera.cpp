@@ -9,12 +9,12 @@
 
 #include "core/input.h"
 #include "core/screen.h"
-#include "world/world.h"
-#include "render/textures.h"
 #include "player/player.h"
 #include "render/draw.h"
+#include "render/textures.h"
 #include "world/level.h"
 #include "world/map_objects.h"
+#include "world/world.h"
 
 int viewLeft, viewTop;
 int cameraX, cameraY;

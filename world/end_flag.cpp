@@ -2,14 +2,14 @@
 // reward is still owed: the bars slide in and she reminds herself of the
 // monsters left behind.
 #include "core/screen.h"
-#include "world/world.h"
+#include "core/settings.h"
 #include "platform/system.h"
 #include "player/player.h"
 #include "render/text.h"
 #include "rpg/rpg.h"
-#include "core/settings.h"
 #include "world/camera.h"
 #include "world/map_objects.h"
+#include "world/world.h"
 
 bool letterboxWantedByWorld() { return rewardsPending && nearEndFlag; }
 

@@ -4,8 +4,8 @@
 // markers into things.
 #include "world/level.h"
 
-#include "core/screen.h"
 #include "core/music.h"
+#include "core/screen.h"
 #include "world/world.h"
 
 int locationIndex;

@@ -6,11 +6,11 @@
 
 #include <cmath>
 
-#include "core/screen.h"
 #include "core/input.h"
-#include "render/textures.h"
+#include "core/screen.h"
 #include "enemies/enemies.h"
 #include "player/player.h"
+#include "render/textures.h"
 #include "rpg/rpg.h"
 #include "world/camera.h"
 #include "world/collision.h"

@@ -1,9 +1,9 @@
 // The world's part of the state snapshot.
 #include "core/json.h"
-#include "world/world.h"
 #include "world/camera.h"
 #include "world/level.h"
 #include "world/map_objects.h"
+#include "world/world.h"
 
 void dumpWorldState(JsonWriter& j) {
     jsonText(j, "mapName", mapName.c_str());

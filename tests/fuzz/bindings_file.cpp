@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <set>
 
-#include "core/bindings.h"
-#include "core/screen.h"
 #include "app/callbacks.h"
+#include "core/bindings.h"
 #include "core/input.h"
+#include "core/screen.h"
 #include "fuzz_support.h"
 #include "ui/controls.h"
 #include "ui/settings.h"

@@ -2,8 +2,8 @@
 // menu through the same callbacks as real input.
 #include <vector>
 
-#include "core/screen.h"
 #include "app/harness.h"
+#include "core/screen.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {

@@ -7,22 +7,22 @@
 #include <cstring>
 #include <filesystem>
 
+#include "app/callbacks.h"
 #include "app/frame.h"
 #include "app/level_start.h"
-#include "app/callbacks.h"
-#include "core/input.h"
 #include "app/shell.h"
-#include "rpg/rpg.h"
-#include "world/world.h"
+#include "core/input.h"
 #include "core/timing.h"
 #include "player/player.h"
 #include "rpg/inventory.h"
 #include "rpg/quests.h"
 #include "rpg/rewards.h"
+#include "rpg/rpg.h"
 #include "rpg/shop.h"
 #include "standins/gl_record.h"
 #include "ui/menu.h"
 #include "world/level.h"
+#include "world/world.h"
 
 namespace {
 

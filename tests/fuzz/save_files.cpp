@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/ui.h"
 #include "fuzz_support.h"
 #include "ui/saves.h"
+#include "ui/ui.h"
 
 #ifndef SAVE_FILE
 #define SAVE_FILE -1

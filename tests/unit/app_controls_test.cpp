@@ -6,17 +6,17 @@
 #include <set>
 #include <string>
 
-#include "core/bindings.h"
-#include "core/screen.h"
-#include "app/harness.h"
 #include "app/callbacks.h"
-#include "core/input.h"
+#include "app/harness.h"
 #include "app/pad_input.h"
+#include "core/bindings.h"
+#include "core/input.h"
+#include "core/screen.h"
 #include "enemies/enemy.h"
 #include "fakes/fake_gamepad.h"
 #include "rpg/quests.h"
-#include "scratch_dir.h"
 #include "rpg/shop.h"
+#include "scratch_dir.h"
 #include "ui/controls.h"
 #include "ui/settings.h"
 #include "world/map_objects.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/frame.h"
-#include "core/input.h"
 #include "app/shell.h"
+#include "core/input.h"
+#include "core/settings.h"
 #include "render/textures.h"
 #include "standins/gl_record.h"
-#include "core/settings.h"
 #include "world/camera.h"
 
 namespace {

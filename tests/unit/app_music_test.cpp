@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/music.h"
-#include "fakes/fake_audio.h"
 #include "core/settings.h"
+#include "fakes/fake_audio.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Particles, rain and floating damage numbers.
 #include <GL/gl.h>
 
-#include "effects/effects.h"
 #include "core/screen.h"
+#include "effects/effects.h"
 #include "enemies_fixture.h"
 #include "world/camera.h"
 

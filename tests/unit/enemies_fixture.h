@@ -7,17 +7,17 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/screen.h"
 #include "core/input.h"
-#include "render/textures.h"
+#include "core/screen.h"
+#include "core/settings.h"
 #include "effects/damage_numbers.h"
 #include "effects/particles.h"
 #include "enemies/attacks.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_internal.h"
 #include "player/player.h"
+#include "render/textures.h"
 #include "standins/gl_record.h"
-#include "core/settings.h"
 #include "world/collision.h"
 #include "world/level.h"
 #include "world/map_objects.h"

@@ -2,8 +2,8 @@
 // the physics every kind shares.
 #include "enemies/enemies.h"
 #include "enemies_fixture.h"
-#include "sound_support.h"
 #include "rpg/quests.h"
+#include "sound_support.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "rpg/rpg.h"
-#include "player_support.h"
-#include "rpg/hud.h"
 #include "core/screen.h"
 #include "enemies/enemy.h"
+#include "player_support.h"
+#include "rpg/hud.h"
+#include "rpg/rpg.h"
 
 namespace {
 

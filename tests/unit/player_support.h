@@ -7,25 +7,25 @@
 #include <string>
 #include <vector>
 
-#include "core/screen.h"
 #include "core/input.h"
 #include "core/music.h"
-#include "world/world.h"
-#include "render/textures.h"
+#include "core/screen.h"
+#include "core/settings.h"
 #include "effects/particles.h"
 #include "enemies/attacks.h"
 #include "enemies/enemy.h"
 #include "fakes/fake_audio.h"
 #include "player/player.h"
 #include "player/player_internal.h"
+#include "render/textures.h"
 #include "rpg/inventory.h"
 #include "standins/gl_record.h"
 #include "story/scene.h"
-#include "core/settings.h"
 #include "world/camera.h"
 #include "world/collision.h"
 #include "world/level.h"
 #include "world/map_objects.h"
+#include "world/world.h"
 
 // The floor's top row: world y 4000 is the first pixel of grid row 125.
 const int FLOOR_TOP = 4000;

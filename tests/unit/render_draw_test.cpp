@@ -1,8 +1,8 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
-#include "core/screen.h"
 #include "core/input.h"
+#include "core/screen.h"
 #include "render/draw.h"
 #include "standins/gl_record.h"
 #include "world/camera.h"

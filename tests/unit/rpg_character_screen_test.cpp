@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "rpg/rpg.h"
 #include "render/textures.h"
+#include "rpg/rpg.h"
 #include "rpg_support.h"
 
 namespace {

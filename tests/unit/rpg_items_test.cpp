@@ -3,13 +3,13 @@
 #include <set>
 #include <string>
 
-#include "rpg/rpg.h"
+#include "core/settings.h"
 #include "platform/system.h"
 #include "player/player.h"
 #include "rpg/inventory.h"
 #include "rpg/items.h"
+#include "rpg/rpg.h"
 #include "standins/gl_record.h"
-#include "core/settings.h"
 
 namespace {
 

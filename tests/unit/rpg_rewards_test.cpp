@@ -5,15 +5,15 @@
 #include <string>
 #include <unistd.h>
 
-#include "rpg/rpg.h"
-#include "world/world.h"
-#include "render/textures.h"
 #include "enemies/enemy.h"
+#include "render/textures.h"
 #include "rpg/quests.h"
+#include "rpg/rpg.h"
 #include "rpg/shop.h"
 #include "rpg_support.h"
 #include "sound_support.h"
 #include "world/map_objects.h"
+#include "world/world.h"
 
 namespace {
 

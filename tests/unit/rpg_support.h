@@ -1,16 +1,16 @@
 // Shared set-up of the role-playing tests: an English catalog, empty bags,
 // a level-1 heroine and the reward state of a fresh run.
 #pragma once
-#include "core/screen.h"
 #include "core/input.h"
-#include "rpg/rpg.h"
+#include "core/screen.h"
+#include "core/settings.h"
 #include "player/player.h"
 #include "rpg/inventory.h"
 #include "rpg/items.h"
 #include "rpg/potions.h"
 #include "rpg/rewards.h"
+#include "rpg/rpg.h"
 #include "standins/gl_record.h"
-#include "core/settings.h"
 #include "world/camera.h"
 
 inline void resetRpgState() {

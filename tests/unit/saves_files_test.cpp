@@ -8,13 +8,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "rpg/rpg.h"
-#include "ui/ui.h"
 #include "platform/system.h"
 #include "rpg/quests.h"
+#include "rpg/rpg.h"
 #include "rpg/shop.h"
 #include "rpg_support.h"
 #include "ui/saves.h"
+#include "ui/ui.h"
 
 namespace {
 

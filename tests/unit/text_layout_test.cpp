@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "ui/ui.h"
-#include "story/story.h"
 #include "rpg/quests.h"
 #include "rpg/shop.h"
+#include "story/story.h"
 #include "story_support.h"
 #include "town_support.h"
+#include "ui/ui.h"
 
 namespace {
 

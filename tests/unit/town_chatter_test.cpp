@@ -7,9 +7,9 @@
 #include <set>
 #include <string>
 
-#include "story/story.h"
 #include "platform/system.h"
 #include "render/text.h"
+#include "story/story.h"
 #include "town_support.h"
 
 namespace {

@@ -2,14 +2,14 @@
 // back to the settings page.
 #include <gtest/gtest.h>
 
-#include "core/bindings.h"
-#include "core/screen.h"
 #include "app/callbacks.h"
+#include "core/bindings.h"
 #include "core/input.h"
+#include "core/screen.h"
+#include "core/settings.h"
 #include "scratch_dir.h"
 #include "standins/gl_record.h"
 #include "ui/controls.h"
-#include "core/settings.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "ui/ui.h"
 #include "story_support.h"
+#include "ui/ui.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "ui/ui.h"
 #include "story_support.h"
 #include "ui/saves.h"
+#include "ui/ui.h"
 
 namespace {
 

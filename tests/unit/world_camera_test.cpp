@@ -2,8 +2,8 @@
 
 #include "core/input.h"
 #include "core/screen.h"
-#include "world/world.h"
 #include "standins/gl_record.h"
+#include "world/world.h"
 #include "world_support.h"
 
 namespace {

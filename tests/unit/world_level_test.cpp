@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "app/level_start.h"
-#include "core/screen.h"
 #include "core/music.h"
-#include "world/world.h"
+#include "core/screen.h"
+#include "core/settings.h"
 #include "enemies/enemy.h"
 #include "fakes/fake_audio.h"
 #include "rpg/rewards.h"
 #include "standins/gl_record.h"
-#include "core/settings.h"
+#include "world/world.h"
 #include "world_support.h"
 
 namespace {

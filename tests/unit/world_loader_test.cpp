@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "world/world.h"
 #include "standins/gl_record.h"
+#include "world/world.h"
 #include "world_support.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/input.h"
-#include "world/world.h"
 #include "enemies/enemy.h"
 #include "rpg/rewards.h"
 #include "standins/gl_record.h"
+#include "world/world.h"
 #include "world_support.h"
 
 namespace {
