@@ -1,5 +1,5 @@
-// The level start resets every subsystem, so it is the shell's: nothing of
-// the previous level survives it, and the new map is loaded in its place.
+// Starting a location touches every subsystem, so it is the shell's, which
+// stands above them all.
 #include "app/level_start.h"
 
 #include <algorithm>

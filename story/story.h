@@ -11,8 +11,8 @@ struct JsonWriter;
 extern bool storySceneEnded;
 void beginLocationIntro();         // entering a location: the scene clock back to 0, the intro's clocks set
 
-void runEndSequence();             // play block 9
 void runNpcChatter();              // play block 7
+void runEndSequence();             // play block 9
 void drawChatterText();            // play block 10, over the characters: what block 7 showed
 void runSkipControl();             // play block 18
 void runIntroDialogue();           // play block 18
