@@ -43,5 +43,6 @@ class IncludeFloors(unittest.TestCase):
                     self.assertEqual(run.returncode, 1, path)
                     self.assertEqual(run.stdout, arrow + " runs up: " + path + "\n")
 
+
 if __name__ == "__main__":
     unittest.main()
