@@ -11,7 +11,6 @@
 #include "app/shell.h"
 #include "app/subsystems.h"
 #include "app/textures.h"
-#include "ui/settings.h"
 
 static void comma(JsonWriter& j) {
     if (j.needComma) j.text += ", ";
@@ -118,12 +117,6 @@ std::string buildSnapshot() {
     JsonWriter j;
     jsonBeginObject(j);
     dumpShellState(j);
-    jsonText(j, "language", language.c_str());
-    jsonBool(j, "bloodEnabled", bloodEnabled);
-    jsonBool(j, "particlesEnabled", particlesEnabled);
-    jsonBool(j, "fullscreenEnabled", fullscreenEnabled);
-    jsonInt(j, "resolutionIndex", resolutionIndex);
-    jsonFloat(j, "volume", volume);
     dumpUiState(j);
     dumpPadState(j);
     dumpWorldState(j);

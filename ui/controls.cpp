@@ -21,7 +21,7 @@ int controlsWaitingAction = -1;
 
 namespace {
 
-const int BUTTON_DEFAULTS = 13, BUTTON_CONTROLS_BACK = 14;
+const int BUTTON_DEFAULTS = MENU_FIRST_CONTROLS_ID, BUTTON_CONTROLS_BACK = MENU_FIRST_CONTROLS_ID + 1;
 const int MAX_BINDING_LINES = 64;
 
 // the page's list, top to bottom
