@@ -147,7 +147,7 @@ void runFrame() {
     flushDrawing();
     harnessBeforeSwap();
     windowSwapBuffers();
-    mouseClick = 0;
+    mouseClick = CLICK_NONE;
     harnessBeforePace();
     paceFrame();
     harnessAfterFrame();

@@ -77,7 +77,7 @@ bool runButton(int k, int id, const char* label, bool settingsPage) {
         if (p <= 0) falling = false;
     }
     drawButtonLabel(labelX, k, 3 + p, static_cast<int>(52 + 80 * k - (3 + 8 * p) / 2), label);
-    return mouseClick == 1;
+    return mouseClick == CLICK_LEFT_DOWN;
 }
 
 void startStory() {
@@ -247,11 +247,11 @@ void runHeroPage() {
     drawImage(x, y, 128, 128, textureOf("Res/menu/herolist/CharacterList_4.png"), 1, 1, 1, 1, 50);
     if (mouseX > x && mouseX < x + 128 && mouseY > y && mouseY < y + 128) {
         drawRect(static_cast<float>(x), static_cast<float>(y), 128, 128, 0.6f, 0.2f, 0.2f, 0.3f, true, 1, 1, 1, 1, 50);
-        if (mouseClick == 1) {
+        if (mouseClick == CLICK_LEFT_DOWN) {
             heroPageOpen = false;
             locationMapOpen = true;
             // the click is used up here, so the map does not take it for a point
-            mouseClick = 0;
+            mouseClick = CLICK_NONE;
         }
     }
 }
