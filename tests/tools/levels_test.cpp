@@ -38,9 +38,11 @@ std::string pieceAt(const std::vector<LevelRecord>& records, int x, int y) {
 
 TEST(LevelLayout, EndPiecesFollowTheShapeOfTheGround) {
     // a bank three cells high between two flats, a shelf of three cells and
-    // one of a single cell; the base line is map y 400, a cell 8 units
+    // one of a single cell, an end wall, a lone pillar; the base line is map
+    // y 400, a cell 8 units
     std::istringstream source(
-        "theme castle\nground 0 8\nground 8 8 3\nground 16 8\nledge 4 3 6\nledge 20 1 6\nwall 24 4 14\n");
+        "theme castle\nground 0 8\nground 8 8 3\nground 16 8\nledge 4 3 6\nledge 20 1 6\nwall 24 4 14\n"
+        "ground 30 1 5\n");
     std::vector<LevelRecord> records;
     ASSERT_TRUE(layOutLevel("test.lvl", source, records));
     struct Case {
@@ -64,6 +66,8 @@ TEST(LevelLayout, EndPiecesFollowTheShapeOfTheGround) {
         {192, 288, "wall_castle_top_left", "the wall's top corner"},
         {200, 288, "wall_castle_top_w2", "the wall's top between its corners"},
         {192, 440, "wall_castle_left", "masonry shows its side down to the map's bottom"},
+        {240, 360, "ground_castle_left", "a pillar of one cell takes one end piece"},
+        {248, 360, "(nothing)", "and nothing is laid beside it"},
     };
     for (const Case& c : cases) EXPECT_EQ(pieceAt(records, c.x, c.y), c.piece) << c.why;
 }

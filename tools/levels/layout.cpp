@@ -174,13 +174,15 @@ struct Layer {
 // The pieces across cells [a, b) of a row: an end cap where asked, then
 // whole tiles, then one narrower piece for what is left. `piece(x, cells,
 // side)` lays one; side is -1 for a left cap, 1 for a right cap, 0 between.
+// A row of one cell with two ends gets the left one.
 template <typename Lay>
 void acrossRow(int a, int b, bool capLeft, bool capRight, Lay piece) {
     const int perTile = TILE_W / CELL;
-    if (capLeft && a < b) piece(a * CELL, 1, -1), ++a;
-    if (capRight && a < b) --b;
+    capRight = capRight && b - a >= (capLeft ? 2 : 1);
+    if (capLeft) piece(a * CELL, 1, -1), ++a;
+    if (capRight) --b;
     for (int c = a; c < b; c += perTile) piece(c * CELL, std::min(perTile, b - c), 0);
-    if (capRight && b >= a) piece(b * CELL, 1, 1);
+    if (capRight) piece(b * CELL, 1, 1);
 }
 
 std::string pieceStem(const std::string& stem, int cells, int side) {
