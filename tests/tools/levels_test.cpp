@@ -72,6 +72,14 @@ TEST(LevelLayout, EndPiecesFollowTheShapeOfTheGround) {
     for (const Case& c : cases) EXPECT_EQ(pieceAt(records, c.x, c.y), c.piece) << c.why;
 }
 
+TEST(LevelLayout, SolidsWithoutWidthAreMistakes) {
+    for (const char* text : {"ground 10 0\n", "ground 10 -3\n", "ledge 4 -1 3\n", "wall 2 0 5\n"}) {
+        std::istringstream source(text);
+        std::vector<LevelRecord> records;
+        EXPECT_FALSE(layOutLevel("test.lvl", source, records)) << text;
+    }
+}
+
 TEST(LevelLayout, EveryLocationIsTiledWithoutStretchingOrSideBySideRepeats) {
     const char* root = std::getenv("VELMORA_SOURCE_DIR");
     std::string dir = std::string(root && *root ? root : ".") + "/tools/levels/";
@@ -98,9 +106,11 @@ TEST(LevelLayout, EveryLocationIsTiledWithoutStretchingOrSideBySideRepeats) {
             EXPECT_TRUE(t.w == size.first && t.h == size.second) << t.image << " drawn " << t.w << "x" << t.h;
             EXPECT_TRUE(isSolid(t.x, t.y) && isSolid(t.x + t.w - 1, t.y + t.h - 1))
                 << t.image << " at " << t.x << "," << t.y << " reaches past the solid ground";
-            for (const LevelRecord& u : tiles)
-                if (u.y == t.y && u.x == t.x + t.w && u.w == t.w && t.w == 32)
+            for (const LevelRecord& u : tiles) {
+                if (u.y == t.y && u.x == t.x + t.w && u.w == t.w && t.w == 32) {
                     EXPECT_NE(u.image, t.image) << "the same picture twice side by side at " << t.x << "," << t.y;
+                }
+            }
         }
     }
 }

@@ -4,9 +4,12 @@
 // A level lays its ground as one surface tile over fill tiles stacked up
 // from the map's bottom, in steps of 8 pixels: a bank an odd number of
 // cells high puts the fill's middle row right under the surface tile's
-// last one. So everything below the surface keeps to bands of 8 rows
-// (nothing crosses a band's edge), and every pattern wraps across the 32
-// pixels of a tile; the fill wraps top to bottom as well.
+// last one. So masonry keeps to courses of 8 rows (nothing crosses a
+// course's edge), and the fill wraps top to bottom. Side by side stand
+// different copies of a tile, so whatever meets a tile's left or right side
+// (the turf's depth, a course's rows) is the same in every copy, and stones
+// and clods keep clear of the sides. Each copy is cut into the narrow
+// pieces and the end pieces a level needs (tilePieceAssets, at the end).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

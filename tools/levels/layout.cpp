@@ -43,7 +43,6 @@ const int BASE = 400;       // map y of the base line (the usual ground surface)
 const int BOTTOM = 448;     // map y of the map's bottom edge
 const int TILE_W = 32;      // ground, wall and ledge tiles, map units
 const int TILE_H = 16;
-const int LEDGE_H = 8;
 
 using Object = LevelRecord;
 
@@ -326,6 +325,13 @@ void parseLine(Level& lv, const std::string& text, int line) {
         return false;
     };
 
+    // ground, ledges and walls are laid cell by cell from their extent
+    bool solidWord = word == "ground" || word == "ledge" || word == "wall";
+    if (solidWord && args.size() >= 2 && num(1, 0) < 1) {
+        warn(lv, line, "'" + word + "' needs a width of at least one cell");
+        ++lv.errors;
+        return;
+    }
     if (word == "theme") {
         if (need(1)) lv.theme = args[0];
     } else if (word == "ground") {
