@@ -538,6 +538,19 @@ void endFace(Image& img, bool left, bool roundTop) {
         putPixel(img, x, y, pal::OUTLINE);
         if (solid(x + d, y)) putPixel(img, x + d, y, shiftTone(getPixel(img, x + d, y), left ? 1 : -1));
     }
+    // turf hangs a few blades over the lip, down the face
+    auto grassy = [&](int x, int y) {
+        Rgba c = getPixel(img, x, y);
+        for (int k = 0; k < 4; ++k)
+            if (c == pal::GRASS[k]) return true;
+        return false;
+    };
+    int last = -1;
+    for (int y = 0; y < img.height; ++y)
+        if (grassy(o + 2 * d, y)) last = y;
+    if (last < 0) return;
+    for (int j = 1; j <= 3; ++j) putPixel(img, o + d, last + j, j < 3 ? pal::GRASS[1] : pal::GRASS[0]);
+    putPixel(img, o + 2 * d, last + 1, pal::GRASS[0]);
 }
 
 struct PieceSpec {
