@@ -1,7 +1,5 @@
 // The skeleton warrior: shield up whenever it stands still. A blow on the
 // shield does half damage, pushes the heroine back and is used up on the spot.
-#include <cstring>
-
 #include "app/music.h"
 #include "app/textures.h"
 #include "enemies/attacks.h"
@@ -15,22 +13,6 @@ const EnemySheet warriorSheets[WARRIOR_SHEET_COUNT] = {
     {"Res/animation/skelet_warrior/death.png", 7, 7},
 };
 
-// A parried sweep leaves the table at once; the younger sweeps move down
-// with their registry rows. The place freed at the end is wiped, so the next
-// sweep appended there does not inherit the record of enemies it never hit.
-static void removeParriedSweep(int k) {
-    for (int i = k; i + 1 < sweepCount; ++i) {
-        sweepX[i] = sweepX[i + 1];
-        sweepStepsLeft[i] = sweepStepsLeft[i + 1];
-        sweepStep[i] = sweepStep[i + 1];
-        sweepDamage[i] = sweepDamage[i + 1];
-        sweepKnockback[i] = sweepKnockback[i + 1];
-        std::memcpy(hitRegistry[i], hitRegistry[i + 1], sizeof hitRegistry[i]);
-    }
-    sweepCount -= 1;
-    std::memset(hitRegistry[sweepCount], 0, sizeof hitRegistry[sweepCount]);
-}
-
 static void warriorParry(EnemyRecord& e, int k) {
     int half = sweepDamage[k] / 2;
     requestEffectSound(SOUND_BLOCK);
@@ -41,7 +23,7 @@ static void warriorParry(EnemyRecord& e, int k) {
     player.comboState = COMBO_NONE;
     player.hurtFrames = 15;
     player.vx = player.facing == FACING_LEFT ? 20.0f : -20.0f;
-    removeParriedSweep(k);
+    removeSweep(k);  // a parried blow is used up
 }
 
 BlowOutcome warriorMeetsBlow(EnemyRecord& e, int k) {
