@@ -83,10 +83,8 @@ void drawBoss(EnemyRecord& e, int p, int c) {
         e.damageAnimCounter += 1;
         e.stunTimer -= 1;
         e.frame = drawByCounter(e, ENEMY_BOSS, BOSS_DAMAGE, &e.damageAnimCounter, c < p);
-    } else if (e.attackState == ATTACK_RIGHT && e.cooldown == 0) {
-        bossAttack(e, false, p, c);
-    } else if (e.attackState == ATTACK_LEFT && e.cooldown == 0) {
-        bossAttack(e, true, p, c);
+    } else if (attacking(e)) {
+        bossAttack(e, e.attackState == ATTACK_LEFT, p, c);
     } else if (e.vx != 0) {
         drawByClock(e, ENEMY_BOSS, BOSS_WALK, towardHer);
     } else {
@@ -95,22 +93,13 @@ void drawBoss(EnemyRecord& e, int p, int c) {
 }
 
 void bossThinks(EnemyRecord& e, int p, int c) {
-    if (e.teleportPhase != 0) return;  // neither thinking while vanishing or appearing
-    float d = distanceToHeroine(e);
-    bool facingRight = player.facing == FACING_RIGHT;
-    if (d >= 2400) {
-        e.attackState = ATTACK_NONE;
-        idleBrake(e);
-    } else if (d >= 1200) {
-        e.attackState = ATTACK_NONE;
-        if (e.stunTimer == 0) chaseStep(e, p < c, p > c, facingRight ? 6.0f : 4.0f);
-    } else {
-        // an attack in progress keeps its direction
-        if (e.attackState == ATTACK_NONE) {
-            e.animCounter = 0;
-            if (!e.dead) e.attackChoice = std::rand() % 4;
-            e.attackState = casterAttackSide(p, c);
-        }
-        idleBrake(e);
+    if (e.teleportPhase != 0) return;  // no thinking while vanishing or appearing
+    if (!keepRange(e, p, c, 2400, 1200)) return;
+    // an attack in progress keeps its direction
+    if (e.attackState == ATTACK_NONE) {
+        e.animCounter = 0;
+        if (!e.dead) e.attackChoice = std::rand() % 4;
+        e.attackState = casterAttackSide(p, c);
     }
+    idleBrake(e);
 }

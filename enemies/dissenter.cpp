@@ -53,10 +53,8 @@ void drawDissenter(EnemyRecord& e, int p, int c) {
         e.damageAnimCounter += 1;
         e.stunTimer -= 1;
         e.frame = drawByCounter(e, ENEMY_DISSENTER, DISSENTER_DAMAGE, &e.damageAnimCounter, !(c < p));
-    } else if (e.attackState == ATTACK_RIGHT && e.cooldown == 0) {
-        dissenterAttack(e, false, p, c);
-    } else if (e.attackState == ATTACK_LEFT && e.cooldown == 0) {
-        dissenterAttack(e, true, p, c);
+    } else if (attacking(e)) {
+        dissenterAttack(e, e.attackState == ATTACK_LEFT, p, c);
     } else if (e.vx != 0) {
         drawByClock(e, ENEMY_DISSENTER, DISSENTER_WALK, e.facingLeft);
     } else {
@@ -65,21 +63,12 @@ void drawDissenter(EnemyRecord& e, int p, int c) {
 }
 
 void dissenterThinks(EnemyRecord& e, int p, int c) {
-    float d = distanceToHeroine(e);
-    bool facingRight = player.facing == FACING_RIGHT;
-    if (d >= 1200) {
-        e.attackState = ATTACK_NONE;
-        idleBrake(e);
-    } else if (d >= 640) {
-        e.attackState = ATTACK_NONE;
-        if (e.stunTimer == 0) chaseStep(e, p < c, p > c, facingRight ? 6.0f : 4.0f);
-    } else {
-        // the choice is made once, when the attack starts
-        if (e.attackState == ATTACK_NONE && !e.dead) {
-            e.animCounter = 0;
-            e.attackChoice = std::rand() % 4;
-        }
-        e.attackState = casterAttackSide(p, c);
-        idleBrake(e);
+    if (!keepRange(e, p, c, 1200, 640)) return;
+    // the choice is made once, when the attack starts
+    if (e.attackState == ATTACK_NONE && !e.dead) {
+        e.animCounter = 0;
+        e.attackChoice = std::rand() % 4;
     }
+    e.attackState = casterAttackSide(p, c);
+    idleBrake(e);
 }

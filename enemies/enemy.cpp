@@ -121,7 +121,7 @@ void applyTint(EnemyRecord& e) {
 void runCooldown(EnemyRecord& e) {
     if (e.cooldown > 0) {
         e.cooldown -= 1;
-        e.attackState = 0;
+        e.attackState = ATTACK_NONE;
     }
 }
 
@@ -160,7 +160,7 @@ bool sweepMeetsAnotherFirst(const EnemyRecord& e, int k) {
             const EnemyRecord& other = table[i];
             // only those the blow can still strike stand in its way
             if (&other == &e || other.dead || other.hp <= 0) continue;
-            if (kind == ENEMY_BOSS && other.teleportPhase != 0) continue;
+            if (other.teleportPhase != 0) continue;  // a vanishing or appearing boss
             int otherStep = firstStepInside(other, k);
             if (otherStep >= 0 && metEarlier(other, otherStep, e, step, k)) return true;
         }
@@ -254,35 +254,35 @@ int sheetFrame(int frames, int duration, int counter) {
     return selectSpriteCell(0, static_cast<float>(frames), static_cast<float>(frames), 1, duration, counter).frame;
 }
 
-int drawByCounter(EnemyRecord& e, int kind, int i, int* counter, bool mirrored) {
+// Sheet i of the kind over the sprite box: by the counter given, or by the
+// frame clock when there is none.
+static void drawSheet(EnemyRecord& e, int kind, int i, int* counter, bool mirrored) {
     const EnemySheet& s = enemyKinds[kind].sheets[i];
     TextureHandle sheet = enemySheetTexture(kind, i);
     float n = static_cast<float>(s.frames);
     double h = e.height + e.depthOffset;
     setAddedTint(e.flashLit);
-    if (mirrored)
+    if (counter && mirrored)
         drawSpriteByCounterMirrored(e.x, e.y, e.width, h, 0, n, n, 1, sheet, e.tintR, e.tintG, e.tintB, 1, 50,
                                     s.duration, counter);
-    else
+    else if (counter)
         drawSpriteByCounter(e.x, e.y, e.width, h, 0, n, n, 1, sheet, e.tintR, e.tintG, e.tintB, 1, 50, s.duration,
                             counter);
-    setAddedTint(false);
-    return sheetFrame(s.frames, s.duration, *counter);
-}
-
-void drawByClock(EnemyRecord& e, int kind, int i, bool mirrored) {
-    const EnemySheet& s = enemyKinds[kind].sheets[i];
-    TextureHandle sheet = enemySheetTexture(kind, i);
-    float n = static_cast<float>(s.frames);
-    double h = e.height + e.depthOffset;
-    setAddedTint(e.flashLit);
-    if (mirrored)
+    else if (mirrored)
         drawSpriteByClockMirrored(e.x, e.y, e.width, h, 0, n, n, 1, sheet, e.tintR, e.tintG, e.tintB, 1, 50,
                                   s.duration);
     else
         drawSpriteByClock(e.x, e.y, e.width, h, 0, n, n, 1, sheet, e.tintR, e.tintG, e.tintB, 1, 50, s.duration);
     setAddedTint(false);
 }
+
+int drawByCounter(EnemyRecord& e, int kind, int i, int* counter, bool mirrored) {
+    drawSheet(e, kind, i, counter, mirrored);
+    const EnemySheet& s = enemyKinds[kind].sheets[i];
+    return sheetFrame(s.frames, s.duration, *counter);
+}
+
+void drawByClock(EnemyRecord& e, int kind, int i, bool mirrored) { drawSheet(e, kind, i, nullptr, mirrored); }
 
 static void finishDeathAt(EnemyRecord& e, int lastFrame) {
     if (e.frame != lastFrame || e.dead) return;
@@ -298,6 +298,15 @@ bool drawDeath(EnemyRecord& e, int kind, int i, bool mirrored) {
     return true;
 }
 
+bool drawMeleeStun(EnemyRecord& e, int kind, int damageSheet) {
+    if (e.stunTimer <= 0) return false;
+    e.damageAnimCounter += 1;
+    e.attackState = ATTACK_NONE;
+    e.stunTimer -= 1;
+    e.frame = drawByCounter(e, kind, damageSheet, &e.damageAnimCounter, e.facingLeft);
+    return true;
+}
+
 void drawHealthBar(EnemyRecord& e) {
     if (!hudVisible || e.hp <= 0) return;
     int cx = e.boxX + e.boxW / 2;
@@ -309,6 +318,13 @@ void drawHealthBar(EnemyRecord& e) {
 }
 
 void playEnemyStrikeSound() { playStrikeSound(soundMobAttack); }
+
+void strikeFrom(EnemyRecord& e, bool toLeft) {
+    playEnemyStrikeSound();
+    addEnemyStrike(damageToward(e.attackDamage, toLeft), 6, static_cast<float>(e.boxX + e.boxW / 2),
+                   static_cast<float>(e.boxY + e.boxH / 2), static_cast<float>(static_cast<int>(e.y + 8 + e.boxHeight)),
+                   toLeft ? -32 : 32, false);
+}
 
 int damageToward(int attackDamage, bool toLeft) {
     return toLeft ? static_cast<int>(1.2 * attackDamage) : attackDamage;
@@ -347,14 +363,48 @@ void chaseStep(EnemyRecord& e, bool heroineLeft, bool heroineRight, float cap) {
 }
 
 void startAttack(EnemyRecord& e, int direction) {
-    if (e.attackState == 0 && !e.dead) e.animCounter = 0;
+    if (e.attackState == ATTACK_NONE && !e.dead) e.animCounter = 0;
     e.attackState = direction;
 }
 
+void meleeThink(EnemyRecord& e, float capWhileSheFacesLeft) {
+    float d = distanceToHeroine(e);
+    bool facingRight = player.facing == FACING_RIGHT;
+    if (d >= 1000) {
+        e.attackState = ATTACK_NONE;
+        if (!facingRight) idleBrake(e);
+    } else if (d >= 220) {
+        e.attackState = ATTACK_NONE;
+        if (e.stunTimer == 0)
+            chaseStep(e, player.x < e.x, player.x > e.x, facingRight ? 6.0f : capWhileSheFacesLeft);
+    } else if (!facingRight) {
+        startAttack(e, e.x > player.x ? ATTACK_LEFT : ATTACK_RIGHT);
+    } else {
+        startAttack(e, e.x < player.x ? ATTACK_RIGHT : ATTACK_LEFT);
+    }
+}
+
+bool keepRange(EnemyRecord& e, int p, int c, float waitFrom, float attackWithin) {
+    float d = distanceToHeroine(e);
+    if (d >= waitFrom) {
+        e.attackState = ATTACK_NONE;
+        idleBrake(e);
+        return false;
+    }
+    if (d >= attackWithin) {
+        e.attackState = ATTACK_NONE;
+        if (e.stunTimer == 0) chaseStep(e, p < c, p > c, player.facing == FACING_RIGHT ? 6.0f : 4.0f);
+        return false;
+    }
+    return true;
+}
+
+bool attacking(const EnemyRecord& e) { return e.attackState != ATTACK_NONE && e.cooldown == 0; }
+
 int casterAttackSide(int p, int c) {
-    if (p < c) return 2;
-    if (p > c) return 1;
-    return player.facing == 1 ? 2 : 1;
+    if (p < c) return ATTACK_LEFT;
+    if (p > c) return ATTACK_RIGHT;
+    return player.facing == FACING_RIGHT ? ATTACK_LEFT : ATTACK_RIGHT;
 }
 
 void easeStunSpeed(EnemyRecord& e) {
@@ -461,17 +511,14 @@ void runEnemyPass() {
     }
     updateSpells();
     allEnemiesDefeated = true;
-    // equal keys go to the later kind of this order
-    static const int ORDER[ENEMY_KIND_COUNT] = {ENEMY_SKELETON, ENEMY_ARCHER, ENEMY_DISSENTER, ENEMY_WARRIOR,
-                                                ENEMY_BOSS};
-    int cursor[ENEMY_KIND_COUNT] = {0, 0, 0, 0, 0};
+    int cursor[ENEMY_KIND_COUNT] = {};
     bool heroineDone = false;
     int total = totalEnemyCount();
     for (int it = 0; it < total; ++it) {
         int held = 100000;
         int chosen = -1;
         for (int o = 0; o < ENEMY_KIND_COUNT; ++o) {
-            int kind = ORDER[o];
+            int kind = enemyPassOrder[o];
             if (cursor[kind] >= *enemyCountOf(kind)) continue;
             float key = depthKey(enemyTable(kind)[cursor[kind]]);
             if (key <= held) {

@@ -60,6 +60,7 @@ struct EnemyKind {
     void (*afterMove)(EnemyRecord& e);               // nullable
 };
 extern const EnemyKind enemyKinds[ENEMY_KIND_COUNT];
+extern const int enemyPassOrder[ENEMY_KIND_COUNT];
 
 // The texture of sheet i of a kind.
 TextureHandle enemySheetTexture(int kind, int i);
@@ -69,7 +70,7 @@ TextureHandle enemySheetTexture(int kind, int i);
 void loadEnemySheets(int kind);
 
 // Sweeps: whether sweep k reaches the box this frame (registry and spent
-// sweeps skipped), and the parts of the shared hit reaction.
+// sweeps skipped), and the pieces of the hit reaction a parry shares.
 bool sweepReaches(const EnemyRecord& e, int k);
 // Sweep k reaches e, but on its way out from the heroine it meets another
 // enemy it can still strike first. A shield only parries a blow that comes
@@ -99,9 +100,24 @@ float distanceToHeroine(const EnemyRecord& e);
 void idleBrake(EnemyRecord& e);
 void chaseStep(EnemyRecord& e, bool heroineLeft, bool heroineRight, float cap);
 void startAttack(EnemyRecord& e, int direction);
-// The attack's side for the casters: 2 (to the left) when the heroine's body
-// centre p is left of the caster's centre c, 1 when right, and when level the
-// side she faces.
+// An attack under way, its cooldown over: the kind draws its attack.
+bool attacking(const EnemyRecord& e);
+// The melee swing's blow, with the strike sound: a sweep of 6 frames from
+// the box centre toward the side of the swing.
+void strikeFrom(EnemyRecord& e, bool toLeft);
+// A stunned melee enemy drops its attack and plays the damage sheet on its
+// own counter. True when it was stunned, so the kind draws nothing else.
+bool drawMeleeStun(EnemyRecord& e, int kind, int damageSheet);
+// The melee kinds: far off they wait (braking only while she faces left),
+// nearer they close in, and within 220 pixels they swing toward her.
+void meleeThink(EnemyRecord& e, float capWhileSheFacesLeft);
+// The ranged kinds: from waitFrom on they wait, braking; nearer they walk in,
+// 2 pixels a frame slower while she faces left. True within attackWithin,
+// where the kind attacks.
+bool keepRange(EnemyRecord& e, int p, int c, float waitFrom, float attackWithin);
+// The attack's side for the casters: ATTACK_LEFT when the heroine's body
+// centre p is left of the caster's centre c, ATTACK_RIGHT when right, and
+// when level the side she faces.
 int casterAttackSide(int p, int c);
 void easeStunSpeed(EnemyRecord& e);  // the stunned slide of archers, dissenters and the boss
 

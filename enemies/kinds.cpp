@@ -1,6 +1,7 @@
 // The enemy kinds, one row each: what creates one, where it lives, what it
 // starts with, its pictures and its own steps of the frame. A new kind is a
-// row here, an id in enemy.h and a file with its routines.
+// row here, its place in the pass order, an id in enemy.h and a file with
+// its routines.
 #include "enemies/enemy.h"
 #include "enemies/enemy_internal.h"
 
@@ -39,6 +40,11 @@ const EnemyKind enemyKinds[ENEMY_KIND_COUNT] = {
      0, 150, 0, 5, bossSheets, BOSS_SHEET_COUNT, bossTextures, true, false, CASTER_REACTION,
      casterTurns, bossMeetsBlow, nullptr, drawBoss, bossThinks, nullptr},
 };
+
+// The order in which the enemy pass looks at the kinds: among equal depth
+// keys the later kind of this order is updated and drawn first.
+const int enemyPassOrder[ENEMY_KIND_COUNT] = {ENEMY_SKELETON, ENEMY_ARCHER, ENEMY_DISSENTER, ENEMY_WARRIOR,
+                                              ENEMY_BOSS};
 
 int enemyKindOfImage(const std::string& image) {
     for (int kind = 0; kind < ENEMY_KIND_COUNT; ++kind)

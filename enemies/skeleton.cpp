@@ -37,10 +37,7 @@ static void skeletonSwing(EnemyRecord& e, bool toLeft) {
     int f = e.frame;
     if (f == 13) e.cooldown = 60;
     if ((f == 5 || f == 11) && !e.strikeDone) {
-        playEnemyStrikeSound();
-        addEnemyStrike(damageToward(e.attackDamage, toLeft), 6, static_cast<float>(e.boxX + e.boxW / 2),
-                       static_cast<float>(e.boxY + e.boxH / 2), static_cast<float>(static_cast<int>(e.y + 8 + e.boxHeight)),
-                       toLeft ? -32 : 32, false);
+        strikeFrom(e, toLeft);
         e.strikeDone = true;
     }
     if (f == 1 || f == 6) e.strikeDone = false;
@@ -48,15 +45,9 @@ static void skeletonSwing(EnemyRecord& e, bool toLeft) {
 
 void drawSkeleton(EnemyRecord& e, int, int) {
     if (drawDeath(e, ENEMY_SKELETON, SKELETON_DEATH, e.facingLeft)) return;
-    if (e.stunTimer > 0) {
-        e.damageAnimCounter += 1;
-        e.attackState = ATTACK_NONE;
-        e.stunTimer -= 1;
-        e.frame = drawByCounter(e, ENEMY_SKELETON, SKELETON_DAMAGE, &e.damageAnimCounter, e.facingLeft);
-    } else if (e.attackState == ATTACK_RIGHT && e.cooldown == 0) {
-        skeletonSwing(e, false);
-    } else if (e.attackState == ATTACK_LEFT && e.cooldown == 0) {
-        skeletonSwing(e, true);
+    if (drawMeleeStun(e, ENEMY_SKELETON, SKELETON_DAMAGE)) return;
+    if (attacking(e)) {
+        skeletonSwing(e, e.attackState == ATTACK_LEFT);
     } else if (e.vx != 0) {
         drawByClock(e, ENEMY_SKELETON, e.headless ? SKELETON_RUN : SKELETON_WALK, e.facingLeft);
     } else if (e.pickingUpHead) {
@@ -110,27 +101,11 @@ static void headlessBody(EnemyRecord& e) {
     }
 }
 
-static void skeletonChase(EnemyRecord& e) {
-    float d = distanceToHeroine(e);
-    bool facingRight = player.facing == FACING_RIGHT;
-    if (d >= 1000) {
-        e.attackState = ATTACK_NONE;
-        if (!facingRight) idleBrake(e);
-    } else if (d >= 220) {
-        e.attackState = ATTACK_NONE;
-        if (e.stunTimer == 0) chaseStep(e, player.x < e.x, player.x > e.x, 6);
-    } else if (!facingRight) {
-        startAttack(e, e.x > player.x ? ATTACK_LEFT : ATTACK_RIGHT);
-    } else {
-        startAttack(e, e.x < player.x ? ATTACK_RIGHT : ATTACK_LEFT);
-    }
-}
-
 void skeletonThinks(EnemyRecord& e, int, int) {
     if (e.headless)
         headlessBody(e);
     else
-        skeletonChase(e);
+        meleeThink(e, 6);
 }
 
 void keepSkeletonHeadInside(EnemyRecord& e) {

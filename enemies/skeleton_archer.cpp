@@ -34,10 +34,8 @@ void drawArcher(EnemyRecord& e, int p, int c) {
         easeStunSpeed(e);
         e.stunTimer -= 1;
         e.frame = drawByCounter(e, ENEMY_ARCHER, ARCHER_DAMAGE, &e.animCounter, !(c < p));
-    } else if (e.attackState == ATTACK_RIGHT && e.cooldown == 0) {
-        archerShot(e, false, c);
-    } else if (e.attackState == ATTACK_LEFT && e.cooldown == 0) {
-        archerShot(e, true, c);
+    } else if (attacking(e)) {
+        archerShot(e, e.attackState == ATTACK_LEFT, c);
     } else if (e.vx != 0) {
         drawByClock(e, ENEMY_ARCHER, ARCHER_WALK, e.facingLeft);
     } else {
@@ -46,17 +44,8 @@ void drawArcher(EnemyRecord& e, int p, int c) {
 }
 
 void archerThinks(EnemyRecord& e, int p, int c) {
-    float d = distanceToHeroine(e);
-    bool facingRight = player.facing == FACING_RIGHT;
-    if (d >= 1000) {
-        e.attackState = ATTACK_NONE;
-        idleBrake(e);
-    } else if (d >= 640) {
-        e.attackState = ATTACK_NONE;
-        if (e.stunTimer == 0) chaseStep(e, p < c, p > c, facingRight ? 6.0f : 4.0f);
-    } else {
-        bool toRight = facingRight ? e.x < player.x : e.x <= player.x;
-        startAttack(e, toRight ? ATTACK_RIGHT : ATTACK_LEFT);
-        idleBrake(e);
-    }
+    if (!keepRange(e, p, c, 1000, 640)) return;
+    bool toRight = player.facing == FACING_RIGHT ? e.x < player.x : e.x <= player.x;
+    startAttack(e, toRight ? ATTACK_RIGHT : ATTACK_LEFT);
+    idleBrake(e);
 }

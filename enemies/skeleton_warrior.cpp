@@ -1,7 +1,6 @@
 // The skeleton warrior: shield up whenever it stands still. A blow on the
 // shield does half damage, pushes the heroine back and is used up on the spot.
 #include "app/music.h"
-#include "app/textures.h"
 #include "enemies/attacks.h"
 #include "enemies/enemy_internal.h"
 #include "effects/damage_numbers.h"
@@ -39,10 +38,7 @@ static void warriorSwing(EnemyRecord& e, bool toLeft) {
     int f = e.frame;
     if (f == 5) e.cooldown = 180;
     if (f == 4 && !e.strikeDone) {
-        playEnemyStrikeSound();
-        addEnemyStrike(damageToward(e.attackDamage, toLeft), 6, static_cast<float>(e.boxX + e.boxW / 2),
-                       static_cast<float>(e.boxY + e.boxH / 2), static_cast<float>(static_cast<int>(e.y + 8 + e.boxHeight)),
-                       toLeft ? -32 : 32, false);
+        strikeFrom(e, toLeft);
         e.strikeDone = true;
     }
     if (f == 1) e.strikeDone = false;
@@ -52,15 +48,9 @@ static void warriorSwing(EnemyRecord& e, bool toLeft) {
 void drawWarrior(EnemyRecord& e, int, int) {
     e.blocking = false;
     if (drawDeath(e, ENEMY_WARRIOR, WARRIOR_DEATH, e.facingLeft)) return;
-    if (e.stunTimer > 0) {
-        e.damageAnimCounter += 1;
-        e.attackState = ATTACK_NONE;
-        e.stunTimer -= 1;
-        e.frame = drawByCounter(e, ENEMY_WARRIOR, WARRIOR_DAMAGE, &e.damageAnimCounter, e.facingLeft);
-    } else if (e.attackState == ATTACK_RIGHT && e.cooldown == 0) {
-        warriorSwing(e, false);
-    } else if (e.attackState == ATTACK_LEFT && e.cooldown == 0) {
-        warriorSwing(e, true);
+    if (drawMeleeStun(e, ENEMY_WARRIOR, WARRIOR_DAMAGE)) return;
+    if (attacking(e)) {
+        warriorSwing(e, e.attackState == ATTACK_LEFT);
     } else if (e.vx != 0) {
         drawByClock(e, ENEMY_WARRIOR, WARRIOR_WALK, e.facingLeft);
     } else {
@@ -69,18 +59,5 @@ void drawWarrior(EnemyRecord& e, int, int) {
     }
 }
 
-void warriorThinks(EnemyRecord& e, int, int) {
-    float d = distanceToHeroine(e);
-    bool facingRight = player.facing == FACING_RIGHT;
-    if (d >= 1000) {
-        e.attackState = ATTACK_NONE;
-        if (!facingRight) idleBrake(e);
-    } else if (d >= 220) {
-        e.attackState = ATTACK_NONE;
-        if (e.stunTimer == 0) chaseStep(e, player.x < e.x, player.x > e.x, facingRight ? 6.0f : 4.0f);
-    } else if (!facingRight) {
-        startAttack(e, e.x > player.x ? ATTACK_LEFT : ATTACK_RIGHT);
-    } else {
-        startAttack(e, e.x < player.x ? ATTACK_RIGHT : ATTACK_LEFT);
-    }
-}
+// While she faces left a chasing warrior is 2 pixels a frame slower.
+void warriorThinks(EnemyRecord& e, int, int) { meleeThink(e, 4); }

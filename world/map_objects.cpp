@@ -46,7 +46,7 @@ float reachToObject(int i) {
 }
 
 void placePlayerAtStart(int i) {
-    player.facing = 1;
+    player.facing = FACING_RIGHT;
     player.x = static_cast<float>(objectWorldLeft(i));
     player.y = static_cast<float>(objectWorldTop(i) - 504);
     enemySortPending = true;

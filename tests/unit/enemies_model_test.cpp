@@ -266,6 +266,31 @@ TEST_F(EnemyModelTest, LandedBlowsShieldsAndDeathsAskForTheirSounds) {
     }
 }
 
+// The one reaction with each kind's values: how long it is stunned (one
+// frame of it already drawn), whether it is thrown up, and the warrior's wait
+// before it attacks again.
+TEST_F(EnemyModelTest, ALandedBlowStunsAndThrowsEachKindByItsOwnValues) {
+    struct {
+        int kind, stunLeft;
+        float vy;  // −16, then one frame of gravity and friction
+        int cooldown;
+    } cases[] = {
+        {ENEMY_SKELETON, 59, -12.5f, 0}, {ENEMY_WARRIOR, 29, -12.5f, 180}, {ENEMY_ARCHER, 59, 0, 0},
+        {ENEMY_DISSENTER, 29, 0, 0},     {ENEMY_BOSS, 29, 0, 0},
+    };
+    for (auto& c : cases) {
+        clearEnemyTables();
+        clearSweeps();
+        EnemyRecord& e = place(c.kind, 1000);
+        sweepInto(e, 5);
+        update(c.kind, e);
+        EXPECT_EQ(e.hp, 25) << c.kind;
+        EXPECT_EQ(e.stunTimer, c.stunLeft) << c.kind;
+        EXPECT_FLOAT_EQ(e.vy, c.vy) << c.kind;
+        EXPECT_EQ(e.cooldown, c.cooldown) << c.kind;
+    }
+}
+
 // Five frames after a hit the sprite is drawn lit (its colours raised by the
 // flash colour), then as before: plain, or dimmed in the rain.
 TEST_F(EnemyModelTest, AStruckEnemyFlashesForFiveFrames) {
