@@ -34,8 +34,8 @@ void onSpecialDown(int key, int, int) {
 void onSpecialUp(int key, int, int) { setKeyHold(actionOfKey({true, key}), false); }
 
 void onMouse(int button, int state, int, int) {
-    if (button == MOUSE_LEFT) mouseClick = state == MOUSE_DOWN ? 1 : 2;
-    if (button == MOUSE_RIGHT) mouseClick = state == MOUSE_DOWN ? 3 : 4;
+    if (button == MOUSE_LEFT) mouseClick = state == MOUSE_DOWN ? CLICK_LEFT_DOWN : CLICK_LEFT_UP;
+    if (button == MOUSE_RIGHT) mouseClick = state == MOUSE_DOWN ? CLICK_RIGHT_DOWN : CLICK_RIGHT_UP;
 }
 
 void onMotion(int x, int y) {

@@ -18,6 +18,19 @@
 #include "ui/ui.h"
 #include "world/world.h"
 
+void (*frameStepWatcher)(FrameStep step);
+
+namespace {
+
+void step(FrameStep routine) {
+    if (frameStepWatcher) frameStepWatcher(routine);
+    routine();
+}
+
+void forgetClick() { mouseClick = CLICK_NONE; }
+
+}  // namespace
+
 void runSplashScreen() {
     splashFrames += 1;
     if (splashFrames < 240)
@@ -40,36 +53,36 @@ void drawLetterboxBars() {
 }
 
 void runPlayFrame() {
-    updateCamera();
-    drawBackdrop();
-    drawMapObjects();
-    runInstantiationBlock();
-    updatePlayerBodySizes();
-    updateParticleSystems();
-    runChests();
-    drawTorchesAndCoffin();
-    runNpcChatter();
-    runEnemyPass();
-    drawBossBarBlock();
-    runEndSequence();
-    runPlayerPassWhenAlone();
-    runAttackExchange();
-    updateHitParticles();
-    updateRainIfActive();
-    drawChatterText();
-    runQuestWindow();
-    runShopWindow();
-    drawHud();
-    runExitOverlay();
-    runPotionSlot();
-    runRewardScreen();
-    drawLetterboxBars();
-    runDeathPrompt();
-    drawEndFlagRemark();
-    drawRewardNotice();
-    drawPurchaseNotice();
-    runSkipControl();
-    runIntroDialogue();
+    step(updateCamera);
+    step(drawBackdrop);
+    step(drawMapObjects);
+    step(runInstantiationBlock);
+    step(updatePlayerBodySizes);
+    step(updateParticleSystems);
+    step(runChests);
+    step(drawTorchesAndCoffin);
+    step(runNpcChatter);
+    step(runEnemyPass);
+    step(drawBossBarBlock);
+    step(runEndSequence);
+    step(runPlayerPassWhenAlone);
+    step(runAttackExchange);
+    step(updateHitParticles);
+    step(updateRainIfActive);
+    step(drawChatterText);
+    step(runQuestWindow);
+    step(runShopWindow);
+    step(drawHud);
+    step(runExitOverlay);
+    step(runPotionSlot);
+    step(runRewardScreen);
+    step(drawLetterboxBars);
+    step(runDeathPrompt);
+    step(drawEndFlagRemark);
+    step(drawRewardNotice);
+    step(drawPurchaseNotice);
+    step(runSkipControl);
+    step(runIntroDialogue);
 }
 
 void drawFadeIn() {
@@ -115,34 +128,34 @@ void advanceFrameCounter() {
 }
 
 void runFrame() {
-    harnessBeforeFrame();
-    keepRainLooping();
-    clearFrame();
-    updateKeyEdges();
-    if (levelStartPending) runLevelStart();
-    if (gameScreen == SCREEN_PLAY) runPlayFrame();
-    if (gameScreen == SCREEN_SPLASH) runSplashScreen();
+    step(harnessBeforeFrame);
+    step(keepRainLooping);
+    step(clearFrame);
+    step(updateKeyEdges);
+    if (levelStartPending) step(runLevelStart);
+    if (gameScreen == SCREEN_PLAY) step(runPlayFrame);
+    if (gameScreen == SCREEN_SPLASH) step(runSplashScreen);
     // the splash hands over inside its own frame: the menu is tested after it
     if (gameScreen == SCREEN_MENU) {
-        runMenuScreen();
-        startLocationIfSceneEnded();
+        step(runMenuScreen);
+        step(startLocationIfSceneEnded);
     }
-    if (gameScreen == SCREEN_CHARACTER) runCharacterScreen();
-    drawFadeIn();
-    updateLetterbox();
-    advanceTicks();
-    clearKeyEdges();
-    updateDamageNumbers();
-    startRequestedEffectSounds();
-    updateMusic();
-    resetModelview();
-    drawSaveNotice();
-    advanceFrameCounter();
-    flushDrawing();
-    harnessBeforeSwap();
-    windowSwapBuffers();
-    mouseClick = 0;
-    harnessBeforePace();
-    paceFrame();
-    harnessAfterFrame();
+    if (gameScreen == SCREEN_CHARACTER) step(runCharacterScreen);
+    step(drawFadeIn);
+    step(updateLetterbox);
+    step(advanceTicks);
+    step(clearKeyEdges);
+    step(updateDamageNumbers);
+    step(startRequestedEffectSounds);
+    step(updateMusic);
+    step(resetModelview);
+    step(drawSaveNotice);
+    step(advanceFrameCounter);
+    step(flushDrawing);
+    step(harnessBeforeSwap);
+    step(windowSwapBuffers);
+    step(forgetClick);
+    step(harnessBeforePace);
+    step(paceFrame);
+    step(harnessAfterFrame);
 }

@@ -4,6 +4,12 @@
 
 void runFrame();
 
+// Told of every step of runFrame and every block of runPlayFrame just before
+// it runs (null: nobody is told). The order of the frame is the game's
+// behaviour: later blocks draw over earlier ones and read what they left.
+using FrameStep = void (*)();
+extern void (*frameStepWatcher)(FrameStep step);
+
 // Pieces of the frame, exposed for tests.
 void runSplashScreen();
 void runPlayFrame();

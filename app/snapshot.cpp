@@ -21,12 +21,6 @@ std::string buildSnapshot() {
     JsonWriter j;
     jsonBeginObject(j);
     dumpShellState(j);
-    jsonText(j, "language", language.c_str());
-    jsonBool(j, "bloodEnabled", bloodEnabled);
-    jsonBool(j, "particlesEnabled", particlesEnabled);
-    jsonBool(j, "fullscreenEnabled", fullscreenEnabled);
-    jsonInt(j, "resolutionIndex", resolutionIndex);
-    jsonFloat(j, "volume", volume);
     dumpUiState(j);
     dumpPadState(j);
     dumpWorldState(j);

@@ -10,7 +10,8 @@ extern bool latchD, latchA, latchJ, latchL, latchE, latchR, latchQ;
 extern bool hudVisible;
 extern double mouseX, mouseY;
 extern double mouseWorldX, mouseWorldY;  // the pointer in world pixels, set by the camera in level play
-extern int mouseClick;  // 0 none, 1 left down, 2 left up, 3 right down, 4 right up
+extern int mouseClick;  // the last button event since the previous frame
+const int CLICK_NONE = 0, CLICK_LEFT_DOWN = 1, CLICK_LEFT_UP = 2, CLICK_RIGHT_DOWN = 3, CLICK_RIGHT_UP = 4;
 
 // One-frame events beside those above: the way back out of a menu screen
 // (the pad's east button), and the last key typed, for the controls page.

@@ -46,6 +46,107 @@ int playerProjectileDamage[THROWN_HEAD_CAPACITY];
 int playerProjectileAge[THROWN_HEAD_CAPACITY];
 int playerProjectileCount;
 
+// ---- the shifting tables ----
+
+// One array of a table: its entries' size and its name in the snapshot
+// (null keeps it out).
+enum ColumnKind { COLUMN_FLOAT, COLUMN_INT, COLUMN_BOOL, COLUMN_UNDUMPED };
+struct TableColumn {
+    const char* name;
+    ColumnKind kind;
+    void* data;
+    size_t size;
+};
+struct ShiftingTable {
+    const TableColumn* columns;
+    int columnCount;
+    int* count;
+};
+
+// A sweep's registry row belongs to its place, and moves with the sweep.
+static const TableColumn SWEEP_COLUMNS[] = {
+    {"sweepX", COLUMN_FLOAT, sweepX, sizeof *sweepX},
+    {"sweepStepsLeft", COLUMN_INT, sweepStepsLeft, sizeof *sweepStepsLeft},
+    {"sweepStep", COLUMN_INT, sweepStep, sizeof *sweepStep},
+    {"sweepDamage", COLUMN_INT, sweepDamage, sizeof *sweepDamage},
+    {"sweepKnockback", COLUMN_INT, sweepKnockback, sizeof *sweepKnockback},
+    {nullptr, COLUMN_UNDUMPED, hitRegistry, sizeof *hitRegistry},
+};
+static const TableColumn ENEMY_ATTACK_COLUMNS[] = {
+    {"enemyAttackX", COLUMN_FLOAT, enemyAttackX, sizeof *enemyAttackX},
+    {"enemyAttackY", COLUMN_FLOAT, enemyAttackY, sizeof *enemyAttackY},
+    {"enemyAttackHeight", COLUMN_FLOAT, enemyAttackHeight, sizeof *enemyAttackHeight},
+    {"enemyAttackVx", COLUMN_INT, enemyAttackVx, sizeof *enemyAttackVx},
+    {"enemyAttackDamage", COLUMN_INT, enemyAttackDamage, sizeof *enemyAttackDamage},
+    {"enemyAttackLife", COLUMN_INT, enemyAttackLife, sizeof *enemyAttackLife},
+    {nullptr, COLUMN_UNDUMPED, enemyAttackKnockback, sizeof *enemyAttackKnockback},
+    {"enemyAttackFrames", COLUMN_INT, enemyAttackFrames, sizeof *enemyAttackFrames},
+    {nullptr, COLUMN_UNDUMPED, enemyAttackTexture, sizeof *enemyAttackTexture},
+    {"enemyAttackLaunches", COLUMN_BOOL, enemyAttackLaunches, sizeof *enemyAttackLaunches},
+    {"enemyAttackSweeps", COLUMN_BOOL, enemyAttackSweeps, sizeof *enemyAttackSweeps},
+};
+static const TableColumn SPELL_COLUMNS[] = {
+    {"spellX", COLUMN_INT, spellX, sizeof *spellX},
+    {"spellY", COLUMN_INT, spellY, sizeof *spellY},
+    {"spellDamage", COLUMN_INT, spellDamage, sizeof *spellDamage},
+    {"spellCountdown", COLUMN_INT, spellCountdown, sizeof *spellCountdown},
+    {nullptr, COLUMN_UNDUMPED, spellWarnTime, sizeof *spellWarnTime},
+    {"spellEruptTimer", COLUMN_INT, spellEruptTimer, sizeof *spellEruptTimer},
+    {"spellAnimCounter", COLUMN_INT, spellAnimCounter, sizeof *spellAnimCounter},
+    {"spellHitSpawned", COLUMN_BOOL, spellHitSpawned, sizeof *spellHitSpawned},
+};
+static const TableColumn THROWN_HEAD_COLUMNS[] = {
+    {"playerProjectileX", COLUMN_FLOAT, playerProjectileX, sizeof *playerProjectileX},
+    {"playerProjectileY", COLUMN_FLOAT, playerProjectileY, sizeof *playerProjectileY},
+    {"playerProjectileDir", COLUMN_INT, playerProjectileDir, sizeof *playerProjectileDir},
+    {"playerProjectileDamage", COLUMN_INT, playerProjectileDamage, sizeof *playerProjectileDamage},
+    {nullptr, COLUMN_UNDUMPED, playerProjectileAge, sizeof *playerProjectileAge},
+};
+
+template <int N>
+static constexpr ShiftingTable shiftingTable(const TableColumn (&columns)[N], int* count) {
+    return {columns, N, count};
+}
+static const ShiftingTable SWEEPS = shiftingTable(SWEEP_COLUMNS, &sweepCount);
+static const ShiftingTable ENEMY_ATTACKS = shiftingTable(ENEMY_ATTACK_COLUMNS, &enemyAttackCount);
+static const ShiftingTable SPELLS = shiftingTable(SPELL_COLUMNS, &spellCount);
+static const ShiftingTable THROWN_HEADS = shiftingTable(THROWN_HEAD_COLUMNS, &playerProjectileCount);
+
+// Later entries move down one place, keeping their order. The place freed at
+// the end is wiped, so the next entry appended there inherits nothing (a
+// sweep's registry row least of all).
+static void removeEntry(const ShiftingTable& t, int index) {
+    int count = *t.count;
+    if (index < 0 || index >= count) return;
+    for (int c = 0; c < t.columnCount; ++c) {
+        const TableColumn& column = t.columns[c];
+        char* base = static_cast<char*>(column.data);
+        std::memmove(base + index * column.size, base + (index + 1) * column.size,
+                     (count - index - 1) * column.size);
+        std::memset(base + (count - 1) * column.size, 0, column.size);
+    }
+    *t.count = count - 1;
+}
+
+static void dumpTable(JsonWriter& j, const char* countName, const char* entriesName, const ShiftingTable& t) {
+    jsonInt(j, countName, *t.count);
+    jsonBeginArray(j, entriesName);
+    for (int i = 0; i < *t.count; ++i) {
+        jsonBeginObject(j);
+        for (int c = 0; c < t.columnCount; ++c) {
+            const TableColumn& column = t.columns[c];
+            switch (column.kind) {
+                case COLUMN_FLOAT: jsonFloat(j, column.name, static_cast<const float*>(column.data)[i]); break;
+                case COLUMN_INT: jsonInt(j, column.name, static_cast<const int*>(column.data)[i]); break;
+                case COLUMN_BOOL: jsonBool(j, column.name, static_cast<const bool*>(column.data)[i]); break;
+                case COLUMN_UNDUMPED: break;
+            }
+        }
+        jsonEndObject(j);
+    }
+    jsonEndArray(j);
+}
+
 // ---- sweeps ----
 
 void addSweep(float x, int stepsLeft, int step, int damage, int knockback) {
@@ -59,17 +160,6 @@ void addSweep(float x, int stepsLeft, int step, int damage, int knockback) {
     sweepCount += 1;
 }
 
-static void removeSweep(int k) {
-    for (int i = k; i + 1 < sweepCount; ++i) {
-        sweepX[i] = sweepX[i + 1];
-        sweepStepsLeft[i] = sweepStepsLeft[i + 1];
-        sweepStep[i] = sweepStep[i + 1];
-        sweepDamage[i] = sweepDamage[i + 1];
-        sweepKnockback[i] = sweepKnockback[i + 1];
-    }
-    sweepCount -= 1;
-}
-
 void advanceSweeps() {
     int k = 0;
     while (k < sweepCount) {
@@ -80,8 +170,7 @@ void advanceSweeps() {
             continue;
         }
         // A sweep ending takes every younger sweep with it: their registry
-        // rows are wiped, and since rows belong to places, not to sweeps,
-        // the shifted sweeps find clean rows.
+        // rows are wiped before they move down with them.
         for (int i = k; i < sweepCount; ++i) {
             std::memset(hitRegistry[i], 0, sizeof hitRegistry[i]);
             if (i > k) sweepStepsLeft[i] = 0;
@@ -90,6 +179,8 @@ void advanceSweeps() {
         // the sweep that moved into place k is advanced (and ends) in this same pass
     }
 }
+
+void removeSweep(int k) { removeEntry(SWEEPS, k); }
 
 void clearSweeps() {
     sweepCount = 0;
@@ -130,23 +221,7 @@ void addBolt(int damage, int vx, float x, float y, float height, TextureHandle t
     addEnemyAttack(x, y, height, vx, damage, 60, 0, 5, texture, false, false);
 }
 
-void removeEnemyAttack(int index) {
-    if (index < 0 || index >= enemyAttackCount) return;
-    for (int i = index; i + 1 < enemyAttackCount; ++i) {
-        enemyAttackX[i] = enemyAttackX[i + 1];
-        enemyAttackY[i] = enemyAttackY[i + 1];
-        enemyAttackHeight[i] = enemyAttackHeight[i + 1];
-        enemyAttackVx[i] = enemyAttackVx[i + 1];
-        enemyAttackDamage[i] = enemyAttackDamage[i + 1];
-        enemyAttackLife[i] = enemyAttackLife[i + 1];
-        enemyAttackKnockback[i] = enemyAttackKnockback[i + 1];
-        enemyAttackFrames[i] = enemyAttackFrames[i + 1];
-        enemyAttackTexture[i] = enemyAttackTexture[i + 1];
-        enemyAttackLaunches[i] = enemyAttackLaunches[i + 1];
-        enemyAttackSweeps[i] = enemyAttackSweeps[i + 1];
-    }
-    enemyAttackCount -= 1;
-}
+void removeEnemyAttack(int index) { removeEntry(ENEMY_ATTACKS, index); }
 
 void advanceEnemyAttacks() {
     int i = 0;
@@ -189,20 +264,6 @@ void castSpell(int x, int y, int damage) {
     spellCount += 1;
 }
 
-static void removeSpell(int index) {
-    for (int i = index; i + 1 < spellCount; ++i) {
-        spellX[i] = spellX[i + 1];
-        spellY[i] = spellY[i + 1];
-        spellDamage[i] = spellDamage[i + 1];
-        spellCountdown[i] = spellCountdown[i + 1];
-        spellWarnTime[i] = spellWarnTime[i + 1];
-        spellEruptTimer[i] = spellEruptTimer[i + 1];
-        spellAnimCounter[i] = spellAnimCounter[i + 1];
-        spellHitSpawned[i] = spellHitSpawned[i + 1];
-    }
-    spellCount -= 1;
-}
-
 void updateSpells() {
     int i = 0;
     while (i < spellCount) {
@@ -234,7 +295,7 @@ void updateSpells() {
             spellHitSpawned[i] = true;
         }
         if (shown == 8)
-            removeSpell(i);
+            removeEntry(SPELLS, i);
         else
             ++i;
     }
@@ -251,17 +312,6 @@ void addThrownHead(float x, float y, int dir, int damage) {
     playerProjectileDamage[i] = damage;
     playerProjectileAge[i] = 0;
     playerProjectileCount += 1;
-}
-
-static void removeThrownHead(int index) {
-    for (int i = index; i + 1 < playerProjectileCount; ++i) {
-        playerProjectileX[i] = playerProjectileX[i + 1];
-        playerProjectileY[i] = playerProjectileY[i + 1];
-        playerProjectileDir[i] = playerProjectileDir[i + 1];
-        playerProjectileDamage[i] = playerProjectileDamage[i + 1];
-        playerProjectileAge[i] = playerProjectileAge[i + 1];
-    }
-    playerProjectileCount -= 1;
 }
 
 // Heads test skeletons only, the dying and the dead among them, by the whole
@@ -293,9 +343,9 @@ void advanceThrownHeads() {
         if (target >= 0) {
             skeletons[target].hp -= playerProjectileDamage[i];
             skeletons[target].stunTimer = 60;
-            removeThrownHead(i);
+            removeEntry(THROWN_HEADS, i);
         } else if (playerProjectileAge[i] >= THROWN_HEAD_MAX_AGE) {
-            removeThrownHead(i);
+            removeEntry(THROWN_HEADS, i);
         } else {
             ++i;
         }
@@ -312,58 +362,9 @@ void runAttackExchange() {
 
 void dumpAttackState(JsonWriter& j) {
     jsonBeginObject(j, "attacks");
-    jsonInt(j, "sweepCount", sweepCount);
-    jsonBeginArray(j, "sweeps");
-    for (int k = 0; k < sweepCount; ++k) {
-        jsonBeginObject(j);
-        jsonFloat(j, "sweepX", sweepX[k]);
-        jsonInt(j, "sweepStepsLeft", sweepStepsLeft[k]);
-        jsonInt(j, "sweepStep", sweepStep[k]);
-        jsonInt(j, "sweepDamage", sweepDamage[k]);
-        jsonInt(j, "sweepKnockback", sweepKnockback[k]);
-        jsonEndObject(j);
-    }
-    jsonEndArray(j);
-    jsonInt(j, "enemyAttackCount", enemyAttackCount);
-    jsonBeginArray(j, "enemyAttacks");
-    for (int i = 0; i < enemyAttackCount; ++i) {
-        jsonBeginObject(j);
-        jsonFloat(j, "enemyAttackX", enemyAttackX[i]);
-        jsonFloat(j, "enemyAttackY", enemyAttackY[i]);
-        jsonFloat(j, "enemyAttackHeight", enemyAttackHeight[i]);
-        jsonInt(j, "enemyAttackVx", enemyAttackVx[i]);
-        jsonInt(j, "enemyAttackDamage", enemyAttackDamage[i]);
-        jsonInt(j, "enemyAttackLife", enemyAttackLife[i]);
-        jsonInt(j, "enemyAttackFrames", enemyAttackFrames[i]);
-        jsonBool(j, "enemyAttackLaunches", enemyAttackLaunches[i]);
-        jsonBool(j, "enemyAttackSweeps", enemyAttackSweeps[i]);
-        jsonEndObject(j);
-    }
-    jsonEndArray(j);
-    jsonInt(j, "spellCount", spellCount);
-    jsonBeginArray(j, "spells");
-    for (int i = 0; i < spellCount; ++i) {
-        jsonBeginObject(j);
-        jsonInt(j, "spellX", spellX[i]);
-        jsonInt(j, "spellY", spellY[i]);
-        jsonInt(j, "spellDamage", spellDamage[i]);
-        jsonInt(j, "spellCountdown", spellCountdown[i]);
-        jsonInt(j, "spellEruptTimer", spellEruptTimer[i]);
-        jsonInt(j, "spellAnimCounter", spellAnimCounter[i]);
-        jsonBool(j, "spellHitSpawned", spellHitSpawned[i]);
-        jsonEndObject(j);
-    }
-    jsonEndArray(j);
-    jsonInt(j, "playerProjectileCount", playerProjectileCount);
-    jsonBeginArray(j, "playerProjectiles");
-    for (int i = 0; i < playerProjectileCount; ++i) {
-        jsonBeginObject(j);
-        jsonFloat(j, "playerProjectileX", playerProjectileX[i]);
-        jsonFloat(j, "playerProjectileY", playerProjectileY[i]);
-        jsonInt(j, "playerProjectileDir", playerProjectileDir[i]);
-        jsonInt(j, "playerProjectileDamage", playerProjectileDamage[i]);
-        jsonEndObject(j);
-    }
-    jsonEndArray(j);
+    dumpTable(j, "sweepCount", "sweeps", SWEEPS);
+    dumpTable(j, "enemyAttackCount", "enemyAttacks", ENEMY_ATTACKS);
+    dumpTable(j, "spellCount", "spells", SPELLS);
+    dumpTable(j, "playerProjectileCount", "playerProjectiles", THROWN_HEADS);
     jsonEndObject(j);
 }

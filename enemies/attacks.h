@@ -27,6 +27,8 @@ extern int hitRegistry[SWEEP_CAPACITY][HIT_REGISTRY_COLUMNS];  // 1: sweep k has
 void addSweep(float x, int stepsLeft, int step, int damage, int knockback);
 // After the enemy pass; an ending sweep ends every later sweep with it.
 void advanceSweeps();
+// Takes sweep k out at once; the later sweeps move down with their registry rows.
+void removeSweep(int k);
 // The level start: no sweeps, a clean registry.
 void clearSweeps();
 

@@ -7,44 +7,33 @@
 #include "enemies/enemy_internal.h"
 #include "player/player.h"
 
-TextureHandle bossSheets[BOSS_SHEET_COUNT];
+const EnemySheet bossSheets[BOSS_SHEET_COUNT] = {
+    {"Res/animation/boss_1/stay.png", 6, 12},      {"Res/animation/boss_1/walk.png", 8, 7},
+    {"Res/animation/boss_1/attack.png", 14, 3},    {"Res/animation/boss_1/attack_2.png", 9, 3},
+    {"Res/animation/boss_1/damage.png", 8, 4},     {"Res/animation/boss_1/death.png", 28, 7},
+    {"Res/animation/boss_1/teleport_1.png", 9, 3}, {"Res/animation/boss_1/teleport_2.png", 7, 3},
+    {"Res/animation/boss_1/Hellfire.png", 5, 1},
+};
+TextureHandle bossTextures[BOSS_SHEET_COUNT];
 
-void loadBossTextures() {
-    static const char* const FILES[BOSS_SHEET_COUNT] = {
-        "Res/animation/boss_1/stay.png",       "Res/animation/boss_1/walk.png",
-        "Res/animation/boss_1/attack.png",     "Res/animation/boss_1/attack_2.png",
-        "Res/animation/boss_1/damage.png",     "Res/animation/boss_1/death.png",
-        "Res/animation/boss_1/teleport_1.png", "Res/animation/boss_1/teleport_2.png",
-        "Res/animation/boss_1/Hellfire.png"};
-    // Loaded once and kept: a new texture per boss and level start would only
-    // pile up copies of the same pictures.
-    for (int i = 0; i < BOSS_SHEET_COUNT; ++i)
-        if (bossSheets[i] == 0) bossSheets[i] = loadTexture(FILES[i]);
-}
-
-static void bossHit(EnemyRecord& e, int k) {
+// Untouchable while vanishing or appearing; those blows count for nothing.
+// Every third blow that lands starts the vanishing.
+BlowOutcome bossMeetsBlow(EnemyRecord& e, int) {
+    if (e.teleportPhase != 0) return BLOW_PASSES;
     e.hitsTaken += 1;
     if (e.hitsTaken == 3) {
         e.animCounter = 0;
         e.teleportPhase = 1;
         e.hitsTaken = 0;
     }
-    int knock = sweepKnockback[k];
-    takeSweepDamage(e, k);
-    markSweepHit(e, k);
-    startDyingIfSpent(e);
-    e.stunTimer = 30;
-    e.damageAnimCounter = 0;
-    e.animCounter = 0;
-    e.vx = pushedBackSpeed(knock);
-    emitHitParticles(e, k);
+    return BLOW_LANDS;
 }
 
 static void bossAttack(EnemyRecord& e, bool toLeft, int p, int c) {
     // the sheets face left: a blow to the right is the mirrored picture
     bool mirrored = !toLeft;
     if (e.attackChoice == 0) {
-        e.frame = drawByCounter(e, bossSheets[BOSS_ATTACK_2], 9, 3, &e.animCounter, mirrored);
+        e.frame = drawByCounter(e, ENEMY_BOSS, BOSS_ATTACK_2, &e.animCounter, mirrored);
         int f = e.frame;
         if (f == 8) e.cooldown = 30;
         if (f == 6 && !e.castDone) {
@@ -53,33 +42,33 @@ static void bossAttack(EnemyRecord& e, bool toLeft, int p, int c) {
         }
         if (f == 1) e.castDone = false;
     } else {
-        e.frame = drawByCounter(e, bossSheets[BOSS_ATTACK], 14, 3, &e.animCounter, mirrored);
+        e.frame = drawByCounter(e, ENEMY_BOSS, BOSS_ATTACK, &e.animCounter, mirrored);
         int f = e.frame;
         if (f == 13) e.cooldown = 45;
         if ((f == 5 || f == 12) && !e.castDone) {
             playEnemyStrikeSound();
             addBolt(damageToward(e.attackDamage, toLeft), toLeft ? -32 : 32, static_cast<float>(c),
                     static_cast<float>(e.boxY), static_cast<float>(static_cast<int>(e.y + 8 + e.boxHeight)),
-                    bossSheets[BOSS_HELLFIRE]);
+                    enemySheetTexture(ENEMY_BOSS, BOSS_HELLFIRE));
             e.castDone = true;
         }
         if (f == 1 || f == 6) e.castDone = false;
     }
 }
 
-static void drawBoss(EnemyRecord& e, int p, int c) {
+void drawBoss(EnemyRecord& e, int p, int c) {
     bool towardHer = !e.facingLeft;  // mirrored when she is to the right
-    if (drawDeath(e, bossSheets[BOSS_DEATH], 28, towardHer)) return;
+    if (drawDeath(e, ENEMY_BOSS, BOSS_DEATH, towardHer)) return;
     if (e.teleportPhase == 2) {
         e.vx = e.vy = 0;
-        e.frame = drawByCounter(e, bossSheets[BOSS_TELEPORT_2], 7, 3, &e.animCounter, towardHer);
+        e.frame = drawByCounter(e, ENEMY_BOSS, BOSS_TELEPORT_2, &e.animCounter, towardHer);
         if (e.frame == 6) {
             e.teleportPhase = 0;
             e.animCounter = 0;
         }
     } else if (e.teleportPhase == 1) {
         e.vx = e.vy = 0;
-        e.frame = drawByCounter(e, bossSheets[BOSS_TELEPORT_1], 9, 3, &e.animCounter, towardHer);
+        e.frame = drawByCounter(e, ENEMY_BOSS, BOSS_TELEPORT_1, &e.animCounter, towardHer);
         if (e.frame == 8) {
             e.teleportPhase = 2;
             e.animCounter = 0;
@@ -93,51 +82,24 @@ static void drawBoss(EnemyRecord& e, int p, int c) {
         easeStunSpeed(e);
         e.damageAnimCounter += 1;
         e.stunTimer -= 1;
-        e.frame = drawByCounter(e, bossSheets[BOSS_DAMAGE], 8, 4, &e.damageAnimCounter, c < p);
-    } else if (e.attackState == 1 && e.cooldown == 0) {
-        bossAttack(e, false, p, c);
-    } else if (e.attackState == 2 && e.cooldown == 0) {
-        bossAttack(e, true, p, c);
+        e.frame = drawByCounter(e, ENEMY_BOSS, BOSS_DAMAGE, &e.damageAnimCounter, c < p);
+    } else if (attacking(e)) {
+        bossAttack(e, e.attackState == ATTACK_LEFT, p, c);
     } else if (e.vx != 0) {
-        drawByClock(e, bossSheets[BOSS_WALK], 8, 7, towardHer);
+        drawByClock(e, ENEMY_BOSS, BOSS_WALK, towardHer);
     } else {
-        drawByClock(e, bossSheets[BOSS_STAY], 6, 12, towardHer);
+        drawByClock(e, ENEMY_BOSS, BOSS_STAY, towardHer);
     }
 }
 
-static void bossThink(EnemyRecord& e, int p, int c) {
-    float d = distanceToHeroine(e);
-    bool facingRight = player.facing == 1;
-    if (d >= 2400) {
-        e.attackState = 0;
-        idleBrake(e);
-    } else if (d >= 1200) {
-        e.attackState = 0;
-        if (e.stunTimer == 0) chaseStep(e, p < c, p > c, facingRight ? 6.0f : 4.0f);
-    } else {
-        // an attack in progress keeps its direction
-        if (e.attackState == 0) {
-            e.animCounter = 0;
-            if (!e.dead) e.attackChoice = std::rand() % 4;
-            e.attackState = casterAttackSide(p, c);
-        }
-        idleBrake(e);
+void bossThinks(EnemyRecord& e, int p, int c) {
+    if (e.teleportPhase != 0) return;  // no thinking while vanishing or appearing
+    if (!keepRange(e, p, c, 2400, 1200)) return;
+    // an attack in progress keeps its direction
+    if (e.attackState == ATTACK_NONE) {
+        e.animCounter = 0;
+        if (!e.dead) e.attackChoice = std::rand() % 4;
+        e.attackState = casterAttackSide(p, c);
     }
-}
-
-void updateBoss(EnemyRecord& e) {
-    e.width = e.height = 600;
-    regenerate(e);
-    applyTint(e);
-    runCooldown(e);
-    int p = heroineBodyCenterX();
-    int c = e.boxX + e.boxW / 2;
-    if (!e.dead && e.hp > 0) e.facingLeft = p < c;
-    // untouchable while vanishing or appearing; those blows count for nothing
-    for (int k = 0; k < sweepCount && e.teleportPhase == 0 && !e.dead && e.hp > 0; ++k)
-        if (sweepReaches(e, k)) bossHit(e, k);
-    drawBoss(e, p, c);
-    if (e.teleportPhase == 0 && !e.dying && !player.dead) bossThink(e, p, c);
-    moveBody(e);
-    finishUpdate(e);
+    idleBrake(e);
 }

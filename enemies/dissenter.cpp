@@ -7,21 +7,21 @@
 #include "player/player.h"
 #include "render/textures.h"
 
-static void dissenterHit(EnemyRecord& e, int k) {
-    int knock = sweepKnockback[k];
-    takeSweepDamage(e, k);
-    markSweepHit(e, k);
-    startDyingIfSpent(e);
-    e.stunTimer = 30;
-    e.damageAnimCounter = 0;
-    e.animCounter = 0;
-    e.vx = pushedBackSpeed(knock);
-    emitHitParticles(e, k);
+const EnemySheet dissenterSheets[DISSENTER_SHEET_COUNT] = {
+    {"Res/animation/dissenter/stay.png", 6, 12},  {"Res/animation/dissenter/walk.png", 8, 7},
+    {"Res/animation/dissenter/attack.png", 9, 5}, {"Res/animation/dissenter/spell.png", 7, 5},
+    {"Res/animation/dissenter/damage.png", 8, 4}, {"Res/animation/dissenter/death.png", 10, 7},
+    {"Res/animation/dissenter/ball.png", 5, 1},
+};
+
+// A dying or dead caster keeps its last facing.
+void casterTurns(EnemyRecord& e, int p, int c) {
+    if (!e.dead && e.hp > 0) e.facingLeft = p < c;
 }
 
 static void dissenterAttack(EnemyRecord& e, bool toLeft, int p, int c) {
     if (e.attackChoice == 0) {
-        e.frame = drawByCounter(e, textureOf("Res/animation/dissenter/spell.png"), 7, 5, &e.animCounter, toLeft);
+        e.frame = drawByCounter(e, ENEMY_DISSENTER, DISSENTER_SPELL, &e.animCounter, toLeft);
         int f = e.frame;
         if (f == 6) {
             e.cooldown = 60;
@@ -33,72 +33,43 @@ static void dissenterAttack(EnemyRecord& e, bool toLeft, int p, int c) {
         }
         if (f == 1) e.castDone = false;
     } else {
-        e.frame = drawByCounter(e, textureOf("Res/animation/dissenter/attack.png"), 9, 5, &e.animCounter, toLeft);
+        e.frame = drawByCounter(e, ENEMY_DISSENTER, DISSENTER_ATTACK, &e.animCounter, toLeft);
         int f = e.frame;
         if (f == 8) e.cooldown = 120;
         if (f == 6 && !e.castDone) {
             playEnemyStrikeSound();
             addBolt(damageToward(e.attackDamage, toLeft), toLeft ? -32 : 32, static_cast<float>(c),
                     static_cast<float>(e.boxY), static_cast<float>(static_cast<int>(e.y + 8 + e.boxHeight)),
-                    textureOf("Res/animation/dissenter/ball.png"));
+                    enemySheetTexture(ENEMY_DISSENTER, DISSENTER_BALL));
             e.castDone = true;
         }
         if (f == 1) e.castDone = false;
     }
 }
 
-static void drawDissenter(EnemyRecord& e, int p, int c) {
-    if (drawDeath(e, textureOf("Res/animation/dissenter/death.png"), 10, e.facingLeft)) return;
+void drawDissenter(EnemyRecord& e, int p, int c) {
+    if (drawDeath(e, ENEMY_DISSENTER, DISSENTER_DEATH, e.facingLeft)) return;
     if (e.stunTimer > 0) {
         easeStunSpeed(e);
         e.damageAnimCounter += 1;
         e.stunTimer -= 1;
-        e.frame = drawByCounter(e, textureOf("Res/animation/dissenter/damage.png"), 8, 4, &e.damageAnimCounter,
-                                !(c < p));
-    } else if (e.attackState == 1 && e.cooldown == 0) {
-        dissenterAttack(e, false, p, c);
-    } else if (e.attackState == 2 && e.cooldown == 0) {
-        dissenterAttack(e, true, p, c);
+        e.frame = drawByCounter(e, ENEMY_DISSENTER, DISSENTER_DAMAGE, &e.damageAnimCounter, !(c < p));
+    } else if (attacking(e)) {
+        dissenterAttack(e, e.attackState == ATTACK_LEFT, p, c);
     } else if (e.vx != 0) {
-        drawByClock(e, textureOf("Res/animation/dissenter/walk.png"), 8, 7, e.facingLeft);
+        drawByClock(e, ENEMY_DISSENTER, DISSENTER_WALK, e.facingLeft);
     } else {
-        drawByClock(e, textureOf("Res/animation/dissenter/stay.png"), 6, 12, e.facingLeft);
+        drawByClock(e, ENEMY_DISSENTER, DISSENTER_STAY, e.facingLeft);
     }
 }
 
-static void dissenterThink(EnemyRecord& e, int p, int c) {
-    float d = distanceToHeroine(e);
-    bool facingRight = player.facing == 1;
-    if (d >= 1200) {
-        e.attackState = 0;
-        idleBrake(e);
-    } else if (d >= 640) {
-        e.attackState = 0;
-        if (e.stunTimer == 0) chaseStep(e, p < c, p > c, facingRight ? 6.0f : 4.0f);
-    } else {
-        // the choice is made once, when the attack starts
-        if (e.attackState == 0 && !e.dead) {
-            e.animCounter = 0;
-            e.attackChoice = std::rand() % 4;
-        }
-        e.attackState = casterAttackSide(p, c);
-        idleBrake(e);
+void dissenterThinks(EnemyRecord& e, int p, int c) {
+    if (!keepRange(e, p, c, 1200, 640)) return;
+    // the choice is made once, when the attack starts
+    if (e.attackState == ATTACK_NONE && !e.dead) {
+        e.animCounter = 0;
+        e.attackChoice = std::rand() % 4;
     }
-}
-
-void updateDissenter(EnemyRecord& e) {
-    e.width = e.height = 600;
-    regenerate(e);
-    applyTint(e);
-    runCooldown(e);
-    int p = heroineBodyCenterX();
-    int c = e.boxX + e.boxW / 2;
-    if (!e.dead && e.hp > 0) e.facingLeft = p < c;
-    for (int k = 0; k < sweepCount && !e.dead && e.hp > 0; ++k)
-        if (sweepReaches(e, k)) dissenterHit(e, k);
-    drawDissenter(e, p, c);
-    drawHealthBar(e);
-    if (!e.dying && !player.dead) dissenterThink(e, p, c);
-    moveBody(e);
-    finishUpdate(e);
+    e.attackState = casterAttackSide(p, c);
+    idleBrake(e);
 }

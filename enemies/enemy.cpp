@@ -17,96 +17,25 @@
 #include "render/textures.h"
 #include "world/world.h"
 
-EnemyRecord skeletons[SKELETON_CAPACITY];
-int skeletonCount;
-EnemyRecord skeletonWarriors[SKELETON_WARRIOR_CAPACITY];
-int skeletonWarriorCount;
-EnemyRecord skeletonArchers[SKELETON_ARCHER_CAPACITY];
-int skeletonArcherCount;
-EnemyRecord dissenters[DISSENTER_CAPACITY];
-int dissenterCount;
-EnemyRecord bosses[BOSS_CAPACITY];
-int bossCount;
-
 int enemySerial;
 bool allEnemiesDefeated;
-
-EnemyRecord* enemyTable(int kind) {
-    switch (kind) {
-        case ENEMY_SKELETON: return skeletons;
-        case ENEMY_WARRIOR: return skeletonWarriors;
-        case ENEMY_ARCHER: return skeletonArchers;
-        case ENEMY_DISSENTER: return dissenters;
-        case ENEMY_BOSS: return bosses;
-        default: return nullptr;
-    }
-}
-
-int* enemyCountOf(int kind) {
-    switch (kind) {
-        case ENEMY_SKELETON: return &skeletonCount;
-        case ENEMY_WARRIOR: return &skeletonWarriorCount;
-        case ENEMY_ARCHER: return &skeletonArcherCount;
-        case ENEMY_DISSENTER: return &dissenterCount;
-        case ENEMY_BOSS: return &bossCount;
-        default: return nullptr;
-    }
-}
-
-int enemyCapacityOf(int kind) {
-    switch (kind) {
-        case ENEMY_SKELETON: return SKELETON_CAPACITY;
-        case ENEMY_WARRIOR: return SKELETON_WARRIOR_CAPACITY;
-        case ENEMY_ARCHER: return SKELETON_ARCHER_CAPACITY;
-        case ENEMY_DISSENTER: return DISSENTER_CAPACITY;
-        case ENEMY_BOSS: return BOSS_CAPACITY;
-        default: return 0;
-    }
-}
-
-int totalEnemyCount() { return skeletonCount + skeletonWarriorCount + skeletonArcherCount + dissenterCount + bossCount; }
-
-void clearEnemyTables() {
-    skeletonCount = skeletonWarriorCount = skeletonArcherCount = dissenterCount = bossCount = 0;
-    enemySerial = 0;
-}
 
 // ---- creation ----
 
 bool createEnemy(int kind, int markerIndex) {
     EnemyRecord* table = enemyTable(kind);
     if (!table) return false;
-    int* count = enemyCountOf(kind);
+    const EnemyKind& k = enemyKinds[kind];
     // Beyond a table's room, or beyond the ids the hit registry has columns
     // for, the marker's enemy is left out rather than written past the end.
-    if (*count >= enemyCapacityOf(kind) || enemySerial >= ENEMY_ID_LIMIT) return false;
-    EnemyRecord& e = table[*count];
+    if (*k.count >= k.capacity || enemySerial >= ENEMY_ID_LIMIT) return false;
+    EnemyRecord& e = table[*k.count];
     std::memset(&e, 0, sizeof e);
     e.id = enemySerial;
     enemySerial += 1;
     int L = player.level;
-    switch (kind) {
-        case ENEMY_SKELETON:
-            e.hp = 5 * L + 15;
-            e.attackDamage = 2 * L + 1;
-            break;
-        case ENEMY_WARRIOR:
-            e.hp = 5 * L + 25;
-            e.attackDamage = 2 * L + 1;
-            break;
-        case ENEMY_ARCHER:
-            e.hp = 5 * L + 10;
-            e.attackDamage = static_cast<int>(1.5 * L + 1.0);
-            break;
-        case ENEMY_DISSENTER:
-            e.hp = 5 * L + 15;
-            e.attackDamage = static_cast<int>(1.5 * L + 1.0);
-            break;
-        case ENEMY_BOSS:
-            e.hp = 150;
-            e.attackDamage = 5;
-            break;
-    }
+    e.hp = k.hpPerLevel * L + k.hpBase;
+    e.attackDamage = static_cast<int>(k.attackPerLevel * L + k.attackBase);
     e.maxHp = e.hp;
     e.hpRegen = 1;
     e.facingLeft = (std::rand() % 2 != 0);
@@ -121,9 +50,21 @@ bool createEnemy(int kind, int markerIndex) {
     a = (-std::rand()) % 500;
     b = std::rand() % 1000;
     e.speedBonus = static_cast<float>(4 * (a + b));
-    *count += 1;
-    if (kind == ENEMY_BOSS) loadBossTextures();
+    *k.count += 1;
+    loadEnemySheets(kind);
     return true;
+}
+
+void loadEnemySheets(int kind) {
+    const EnemyKind& k = enemyKinds[kind];
+    if (!k.loadedSheets) return;
+    for (int i = 0; i < k.sheetCount; ++i)
+        if (k.loadedSheets[i] == 0) k.loadedSheets[i] = loadTexture(k.sheets[i].path);
+}
+
+TextureHandle enemySheetTexture(int kind, int i) {
+    const EnemyKind& k = enemyKinds[kind];
+    return k.loadedSheets ? k.loadedSheets[i] : textureOf(k.sheets[i].path);
 }
 
 // ---- the depth sort ----
@@ -177,7 +118,7 @@ void applyTint(EnemyRecord& e) {
 void runCooldown(EnemyRecord& e) {
     if (e.cooldown > 0) {
         e.cooldown -= 1;
-        e.attackState = 0;
+        e.attackState = ATTACK_NONE;
     }
 }
 
@@ -216,7 +157,7 @@ bool sweepMeetsAnotherFirst(const EnemyRecord& e, int k) {
             const EnemyRecord& other = table[i];
             // only those the blow can still strike stand in its way
             if (&other == &e || other.dead || other.hp <= 0) continue;
-            if (kind == ENEMY_BOSS && other.teleportPhase != 0) continue;
+            if (other.teleportPhase != 0) continue;  // a vanishing or appearing boss
             int otherStep = firstStepInside(other, k);
             if (otherStep >= 0 && metEarlier(other, otherStep, e, step, k)) return true;
         }
@@ -224,7 +165,7 @@ bool sweepMeetsAnotherFirst(const EnemyRecord& e, int k) {
     return false;
 }
 
-void takeSweepDamage(EnemyRecord& e, int k) {
+static void takeSweepDamage(EnemyRecord& e, int k) {
     int d = sweepDamage[k];
     e.hp -= d;
     addDamageNumber(d, e.boxX + e.boxW / 2, e.boxY + e.boxH / 2, 5, 5, 10, 10);
@@ -232,7 +173,7 @@ void takeSweepDamage(EnemyRecord& e, int k) {
     if (!player.skillRay && !player.skillHeal && !player.skillStrike) player.st += d / 2;
 }
 
-void markSweepHit(EnemyRecord& e, int k) {
+static void markSweepHit(EnemyRecord& e, int k) {
     e.flashTimer = 5;
     hitRegistry[k][e.id] = 1;
 }
@@ -252,7 +193,7 @@ float pushedBackSpeed(int knockback) {
     return static_cast<float>(knockback + std::rand() % std::abs(eighth));
 }
 
-void emitHitParticles(const EnemyRecord& e, int k) {
+static void emitHitParticles(const EnemyRecord& e, int k) {
     if (!hitParticlesWanted()) return;
     bool leftward = sweepStep[k] < 0;
     int n = (leftward && !rainActive) ? 10 : 40;
@@ -264,49 +205,102 @@ void emitHitParticles(const EnemyRecord& e, int k) {
     }
 }
 
+// The reaction of every kind to a blow that lands, with the kind's values.
+static void reactToSweep(const EnemyKind& kind, EnemyRecord& e, int k) {
+    const HitReaction& r = kind.reaction;
+    int knock = sweepKnockback[k];
+    takeSweepDamage(e, k);
+    if (kind.struck) kind.struck(e);
+    markSweepHit(e, k);
+    startDyingIfSpent(e);
+    // a blow during the stun may neither lengthen it nor restart the wait
+    if (!r.stunWhenSteady || e.stunTimer == 0) {
+        e.stunTimer = r.stun;
+        if (r.recovery != 0) e.cooldown = r.recovery;
+    }
+    e.damageAnimCounter = 0;
+    e.animCounter = 0;
+    switch (r.knockback) {
+        case KNOCK_TUMBLE: e.vx = static_cast<float>(knock / 1.5 + ((std::rand() % 100) / 50 - 1)); break;
+        case KNOCK_STEADY: e.vx = static_cast<float>(knock / 1.5); break;
+        case KNOCK_SLIDE: e.vx = pushedBackSpeed(knock); break;
+    }
+    if (r.lifts) e.vy = -16;
+    emitHitParticles(e, k);
+}
+
+// Every live sweep that reaches the enemy, in table order, while it can
+// still be hurt.
+static void takeSweeps(const EnemyKind& kind, EnemyRecord& e) {
+    int k = 0;
+    while (k < sweepCount && !e.dead && e.hp > 0) {
+        if (!sweepReaches(e, k)) {
+            ++k;
+            continue;
+        }
+        BlowOutcome outcome = kind.meetBlow ? kind.meetBlow(e, k) : BLOW_LANDS;
+        if (outcome == BLOW_PARRIED) continue;  // the next sweep now sits at k
+        if (outcome == BLOW_LANDS) reactToSweep(kind, e, k);
+        ++k;
+    }
+}
+
 // ---- drawing ----
 
 int sheetFrame(int frames, int duration, int counter) {
     return selectSpriteCell(0, static_cast<float>(frames), static_cast<float>(frames), 1, duration, counter).frame;
 }
 
-int drawByCounter(EnemyRecord& e, TextureHandle sheet, int frames, int duration, int* counter, bool mirrored) {
-    float n = static_cast<float>(frames);
+// Sheet i of the kind over the sprite box: by the counter given, or by the
+// frame clock when there is none.
+static void drawSheet(EnemyRecord& e, int kind, int i, int* counter, bool mirrored) {
+    const EnemySheet& s = enemyKinds[kind].sheets[i];
+    TextureHandle sheet = enemySheetTexture(kind, i);
+    float n = static_cast<float>(s.frames);
     double h = e.height + e.depthOffset;
     setAddedTint(e.flashLit);
-    if (mirrored)
+    if (counter && mirrored)
         drawSpriteByCounterMirrored(e.x, e.y, e.width, h, 0, n, n, 1, sheet, e.tintR, e.tintG, e.tintB, 1, 50,
-                                    duration, counter);
-    else
-        drawSpriteByCounter(e.x, e.y, e.width, h, 0, n, n, 1, sheet, e.tintR, e.tintG, e.tintB, 1, 50, duration,
+                                    s.duration, counter);
+    else if (counter)
+        drawSpriteByCounter(e.x, e.y, e.width, h, 0, n, n, 1, sheet, e.tintR, e.tintG, e.tintB, 1, 50, s.duration,
                             counter);
-    setAddedTint(false);
-    return sheetFrame(frames, duration, *counter);
-}
-
-void drawByClock(EnemyRecord& e, TextureHandle sheet, int frames, int duration, bool mirrored) {
-    float n = static_cast<float>(frames);
-    double h = e.height + e.depthOffset;
-    setAddedTint(e.flashLit);
-    if (mirrored)
+    else if (mirrored)
         drawSpriteByClockMirrored(e.x, e.y, e.width, h, 0, n, n, 1, sheet, e.tintR, e.tintG, e.tintB, 1, 50,
-                                  duration);
+                                  s.duration);
     else
-        drawSpriteByClock(e.x, e.y, e.width, h, 0, n, n, 1, sheet, e.tintR, e.tintG, e.tintB, 1, 50, duration);
+        drawSpriteByClock(e.x, e.y, e.width, h, 0, n, n, 1, sheet, e.tintR, e.tintG, e.tintB, 1, 50, s.duration);
     setAddedTint(false);
 }
 
-void finishDeathAt(EnemyRecord& e, int lastFrame) {
+int drawByCounter(EnemyRecord& e, int kind, int i, int* counter, bool mirrored) {
+    drawSheet(e, kind, i, counter, mirrored);
+    const EnemySheet& s = enemyKinds[kind].sheets[i];
+    return sheetFrame(s.frames, s.duration, *counter);
+}
+
+void drawByClock(EnemyRecord& e, int kind, int i, bool mirrored) { drawSheet(e, kind, i, nullptr, mirrored); }
+
+static void finishDeathAt(EnemyRecord& e, int lastFrame) {
     if (e.frame != lastFrame || e.dead) return;
     e.dead = true;
     countEnemyDefeat();
 }
 
-bool drawDeath(EnemyRecord& e, TextureHandle sheet, int frames, bool mirrored) {
+bool drawDeath(EnemyRecord& e, int kind, int i, bool mirrored) {
     if (!e.dead && !e.dying) return false;
     e.vx = e.vy = 0;
-    e.frame = drawByCounter(e, sheet, frames, 7, &e.animCounter, mirrored);
-    if (!e.dead) finishDeathAt(e, frames - 1);
+    e.frame = drawByCounter(e, kind, i, &e.animCounter, mirrored);
+    if (!e.dead) finishDeathAt(e, enemyKinds[kind].sheets[i].frames - 1);
+    return true;
+}
+
+bool drawMeleeStun(EnemyRecord& e, int kind, int damageSheet) {
+    if (e.stunTimer <= 0) return false;
+    e.damageAnimCounter += 1;
+    e.attackState = ATTACK_NONE;
+    e.stunTimer -= 1;
+    e.frame = drawByCounter(e, kind, damageSheet, &e.damageAnimCounter, e.facingLeft);
     return true;
 }
 
@@ -321,6 +315,13 @@ void drawHealthBar(EnemyRecord& e) {
 }
 
 void playEnemyStrikeSound() { playStrikeSound(soundMobAttack); }
+
+void strikeFrom(EnemyRecord& e, bool toLeft) {
+    playEnemyStrikeSound();
+    addEnemyStrike(damageToward(e.attackDamage, toLeft), 6, static_cast<float>(e.boxX + e.boxW / 2),
+                   static_cast<float>(e.boxY + e.boxH / 2), static_cast<float>(static_cast<int>(e.y + 8 + e.boxHeight)),
+                   toLeft ? -32 : 32, false);
+}
 
 int damageToward(int attackDamage, bool toLeft) {
     return toLeft ? static_cast<int>(1.2 * attackDamage) : attackDamage;
@@ -359,14 +360,48 @@ void chaseStep(EnemyRecord& e, bool heroineLeft, bool heroineRight, float cap) {
 }
 
 void startAttack(EnemyRecord& e, int direction) {
-    if (e.attackState == 0 && !e.dead) e.animCounter = 0;
+    if (e.attackState == ATTACK_NONE && !e.dead) e.animCounter = 0;
     e.attackState = direction;
 }
 
+void meleeThink(EnemyRecord& e, float capWhileSheFacesLeft) {
+    float d = distanceToHeroine(e);
+    bool facingRight = player.facing == FACING_RIGHT;
+    if (d >= 1000) {
+        e.attackState = ATTACK_NONE;
+        if (!facingRight) idleBrake(e);
+    } else if (d >= 220) {
+        e.attackState = ATTACK_NONE;
+        if (e.stunTimer == 0)
+            chaseStep(e, player.x < e.x, player.x > e.x, facingRight ? 6.0f : capWhileSheFacesLeft);
+    } else if (!facingRight) {
+        startAttack(e, e.x > player.x ? ATTACK_LEFT : ATTACK_RIGHT);
+    } else {
+        startAttack(e, e.x < player.x ? ATTACK_RIGHT : ATTACK_LEFT);
+    }
+}
+
+bool keepRange(EnemyRecord& e, int p, int c, float waitFrom, float attackWithin) {
+    float d = distanceToHeroine(e);
+    if (d >= waitFrom) {
+        e.attackState = ATTACK_NONE;
+        idleBrake(e);
+        return false;
+    }
+    if (d >= attackWithin) {
+        e.attackState = ATTACK_NONE;
+        if (e.stunTimer == 0) chaseStep(e, p < c, p > c, player.facing == FACING_RIGHT ? 6.0f : 4.0f);
+        return false;
+    }
+    return true;
+}
+
+bool attacking(const EnemyRecord& e) { return e.attackState != ATTACK_NONE && e.cooldown == 0; }
+
 int casterAttackSide(int p, int c) {
-    if (p < c) return 2;
-    if (p > c) return 1;
-    return player.facing == 1 ? 2 : 1;
+    if (p < c) return ATTACK_LEFT;
+    if (p > c) return ATTACK_RIGHT;
+    return player.facing == FACING_RIGHT ? ATTACK_LEFT : ATTACK_RIGHT;
 }
 
 void easeStunSpeed(EnemyRecord& e) {
@@ -446,14 +481,22 @@ void finishUpdate(EnemyRecord& e) {
 
 // ---- the pass ----
 
-static void updateEnemyOfKind(int kind, EnemyRecord& e) {
-    switch (kind) {
-        case ENEMY_SKELETON: updateSkeleton(e); break;
-        case ENEMY_WARRIOR: updateSkeletonWarrior(e); break;
-        case ENEMY_ARCHER: updateSkeletonArcher(e); break;
-        case ENEMY_DISSENTER: updateDissenter(e); break;
-        case ENEMY_BOSS: updateBoss(e); break;
-    }
+void updateEnemy(int kind, EnemyRecord& e) {
+    const EnemyKind& k = enemyKinds[kind];
+    e.width = e.height = 600;
+    if (k.regenerates) regenerate(e);
+    applyTint(e);
+    runCooldown(e);
+    int p = heroineBodyCenterX();
+    int c = e.boxX + e.boxW / 2;
+    if (k.prepare) k.prepare(e, p, c);
+    takeSweeps(k, e);
+    k.draw(e, p, c);
+    if (k.showsHealthBar) drawHealthBar(e);
+    if (!e.dying && !player.dead) k.think(e, p, c);
+    moveBody(e);
+    if (k.afterMove) k.afterMove(e);
+    finishUpdate(e);
 }
 
 void runEnemyPass() {
@@ -465,17 +508,14 @@ void runEnemyPass() {
     }
     updateSpells();
     allEnemiesDefeated = true;
-    // equal keys go to the later kind of this order
-    static const int ORDER[ENEMY_KIND_COUNT] = {ENEMY_SKELETON, ENEMY_ARCHER, ENEMY_DISSENTER, ENEMY_WARRIOR,
-                                                ENEMY_BOSS};
-    int cursor[ENEMY_KIND_COUNT] = {0, 0, 0, 0, 0};
+    int cursor[ENEMY_KIND_COUNT] = {};
     bool heroineDone = false;
     int total = totalEnemyCount();
     for (int it = 0; it < total; ++it) {
         int held = 100000;
         int chosen = -1;
         for (int o = 0; o < ENEMY_KIND_COUNT; ++o) {
-            int kind = ORDER[o];
+            int kind = enemyPassOrder[o];
             if (cursor[kind] >= *enemyCountOf(kind)) continue;
             float key = depthKey(enemyTable(kind)[cursor[kind]]);
             if (key <= held) {
@@ -490,7 +530,7 @@ void runEnemyPass() {
         // every remaining key lies beyond the world's depth range: nothing to draw in order
         if (chosen < 0 || chosen >= ENEMY_KIND_COUNT) break;
         EnemyRecord& e = enemyTable(chosen)[cursor[chosen]];
-        updateEnemyOfKind(chosen, e);
+        updateEnemy(chosen, e);
         cursor[chosen] += 1;
         if (e.hp > 0) allEnemiesDefeated = false;
     }

@@ -2,7 +2,14 @@
 // the map's markers, sorted once by depth and then updated and drawn every
 // frame of level play interleaved with the heroine.
 #pragma once
-#include "world/world.h"
+#include <string>
+
+// The kinds, in the order of their tables.
+const int ENEMY_SKELETON = 0, ENEMY_WARRIOR = 1, ENEMY_ARCHER = 2, ENEMY_DISSENTER = 3, ENEMY_BOSS = 4;
+const int ENEMY_KIND_COUNT = 5;
+
+// attackState: the side an attack goes to.
+const int ATTACK_NONE = 0, ATTACK_RIGHT = 1, ATTACK_LEFT = 2;
 
 // One record type for every kind: the common fields, then the fields of all
 // kinds (a kind leaves the others' at 0), then the box of the last update.
@@ -19,7 +26,7 @@ struct EnemyRecord {
     int hp, maxHp;
     int hpRegen;
     int attackDamage;
-    int attackState;        // 0 none, 1 to the right, 2 to the left
+    int attackState;        // ATTACK_NONE, ATTACK_RIGHT, ATTACK_LEFT
     int id;                 // serial in the level; the hit registry's column
     int cooldown;
     int flashTimer;
@@ -53,7 +60,6 @@ struct EnemyRecord {
 // The hit flash, added to the sprite's colours for the five frames after a hit.
 const float HIT_FLASH_R = 0.65f, HIT_FLASH_G = 0.55f, HIT_FLASH_B = 0.45f;
 
-const int ENEMY_KIND_COUNT = 5;
 const int SKELETON_CAPACITY = 60;
 const int SKELETON_WARRIOR_CAPACITY = 60;
 const int SKELETON_ARCHER_CAPACITY = 60;
@@ -75,6 +81,9 @@ extern int bossCount;
 
 extern int enemySerial;           // the id of the next enemy created
 extern bool allEnemiesDefeated;   // no enemy had hp above 0 after this frame's updates
+
+// The kind a map marker's image name creates, or -1.
+int enemyKindOfImage(const std::string& image);
 
 // The table of a kind (ENEMY_SKELETON .. ENEMY_BOSS), its count and capacity.
 EnemyRecord* enemyTable(int kind);
@@ -98,12 +107,9 @@ void sortEnemyTables();
 // The level start: the five counts and enemySerial back to 0.
 void clearEnemyTables();
 
-// One update per kind: the common steps with the kind's values, drawing included.
-void updateSkeleton(EnemyRecord& e);
-void updateSkeletonWarrior(EnemyRecord& e);
-void updateSkeletonArcher(EnemyRecord& e);
-void updateDissenter(EnemyRecord& e);
-void updateBoss(EnemyRecord& e);
+// One frame of an enemy of the kind: the common steps with the kind's own
+// rules, drawing included.
+void updateEnemy(int kind, EnemyRecord& e);
 
 // Shared steps of the updates.
 void regenerate(EnemyRecord& e);

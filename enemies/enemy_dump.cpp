@@ -1,9 +1,7 @@
 #include "core/json.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy.h"
-
-static const char* const TABLE_NAMES[ENEMY_KIND_COUNT] = {"skeletons", "skeletonWarriors", "skeletonArchers",
-                                                          "dissenters", "bosses"};
+#include "enemies/enemy_internal.h"
 
 static void dumpRecord(JsonWriter& j, const EnemyRecord& e) {
     jsonBeginObject(j);
@@ -41,18 +39,13 @@ static void dumpRecord(JsonWriter& j, const EnemyRecord& e) {
 
 void dumpEnemyState(JsonWriter& j) {
     jsonBeginObject(j, "enemies");
-    for (int kind = 0; kind < ENEMY_KIND_COUNT; ++kind) {
-        jsonBeginArray(j, TABLE_NAMES[kind]);
-        const EnemyRecord* table = enemyTable(kind);
-        for (int i = 0; i < *enemyCountOf(kind); ++i) dumpRecord(j, table[i]);
+    for (const EnemyKind& k : enemyKinds) {
+        jsonBeginArray(j, k.tableName);
+        for (int i = 0; i < *k.count; ++i) dumpRecord(j, k.table[i]);
         jsonEndArray(j);
     }
     jsonEndObject(j);
-    jsonInt(j, "skeletonCount", skeletonCount);
-    jsonInt(j, "skeletonWarriorCount", skeletonWarriorCount);
-    jsonInt(j, "skeletonArcherCount", skeletonArcherCount);
-    jsonInt(j, "dissenterCount", dissenterCount);
-    jsonInt(j, "bossCount", bossCount);
+    for (const EnemyKind& k : enemyKinds) jsonInt(j, k.countName, *k.count);
     jsonInt(j, "enemySerial", enemySerial);
     jsonBool(j, "allEnemiesDefeated", allEnemiesDefeated);
 }

@@ -9,74 +9,60 @@
 #include "render/textures.h"
 #include "world/world.h"
 
-static void skeletonHit(EnemyRecord& e, int k) {
-    int knock = sweepKnockback[k];
-    takeSweepDamage(e, k);
-    if (!e.headless && std::rand() % 25 == 0) {
-        e.headVy = -8;
-        e.headless = true;
-        int c = e.boxX + e.boxW / 2;
-        // the head flies away from her
-        e.headVx = heroineBodyCenterX() < c ? 32.0f : -32.0f;
-        e.headX = static_cast<float>(c);
-        e.headY = static_cast<float>(e.boxY);
-    }
-    markSweepHit(e, k);
-    startDyingIfSpent(e);
-    e.stunTimer = 60;
-    e.damageAnimCounter = 0;
-    e.animCounter = 0;
-    e.vx = static_cast<float>(knock / 1.5 + ((std::rand() % 100) / 50 - 1));
-    e.vy = -16;
-    emitHitParticles(e, k);
+const EnemySheet skeletonSheets[SKELETON_SHEET_COUNT] = {
+    {"Res/animation/skelet/skelet_stay.png", 10, 12},  {"Res/animation/skelet/skelet_walk.png", 10, 7},
+    {"Res/animation/skelet/skelet_run.png", 8, 5},     {"Res/animation/skelet/skelet_attack.png", 16, 5},
+    {"Res/animation/skelet/skelet_damage.png", 8, 6},  {"Res/animation/skelet/skelet_death.png", 7, 7},
+    {"Res/animation/skelet/skelet_head.png", 8, 12},
+};
+
+void skeletonShakesOffStun(EnemyRecord& e, int, int) {
+    if (e.headless) e.stunTimer = 0;
+}
+
+// One blow in 25 knocks the head off; it flies away from her.
+void skeletonLosesHead(EnemyRecord& e) {
+    if (e.headless || std::rand() % 25 != 0) return;
+    e.headVy = -8;
+    e.headless = true;
+    int c = e.boxX + e.boxW / 2;
+    e.headVx = heroineBodyCenterX() < c ? 32.0f : -32.0f;
+    e.headX = static_cast<float>(c);
+    e.headY = static_cast<float>(e.boxY);
 }
 
 static void skeletonSwing(EnemyRecord& e, bool toLeft) {
-    e.frame = drawByCounter(e, textureOf("Res/animation/skelet/skelet_attack.png"), 16, 5, &e.animCounter, toLeft);
+    e.frame = drawByCounter(e, ENEMY_SKELETON, SKELETON_ATTACK, &e.animCounter, toLeft);
     int f = e.frame;
     if (f == 13) e.cooldown = 60;
     if ((f == 5 || f == 11) && !e.strikeDone) {
-        playEnemyStrikeSound();
-        addEnemyStrike(damageToward(e.attackDamage, toLeft), 6, static_cast<float>(e.boxX + e.boxW / 2),
-                       static_cast<float>(e.boxY + e.boxH / 2), static_cast<float>(static_cast<int>(e.y + 8 + e.boxHeight)),
-                       toLeft ? -32 : 32, false);
+        strikeFrom(e, toLeft);
         e.strikeDone = true;
     }
     if (f == 1 || f == 6) e.strikeDone = false;
 }
 
-static void drawSkeleton(EnemyRecord& e) {
-    if (drawDeath(e, textureOf("Res/animation/skelet/skelet_death.png"), 7, e.facingLeft)) return;
-    if (e.stunTimer > 0) {
-        e.damageAnimCounter += 1;
-        e.attackState = 0;
-        e.stunTimer -= 1;
-        e.frame = drawByCounter(e, textureOf("Res/animation/skelet/skelet_damage.png"), 8, 6, &e.damageAnimCounter,
-                                e.facingLeft);
-    } else if (e.attackState == 1 && e.cooldown == 0) {
-        skeletonSwing(e, false);
-    } else if (e.attackState == 2 && e.cooldown == 0) {
-        skeletonSwing(e, true);
+void drawSkeleton(EnemyRecord& e, int, int) {
+    if (drawDeath(e, ENEMY_SKELETON, SKELETON_DEATH, e.facingLeft)) return;
+    if (drawMeleeStun(e, ENEMY_SKELETON, SKELETON_DAMAGE)) return;
+    if (attacking(e)) {
+        skeletonSwing(e, e.attackState == ATTACK_LEFT);
     } else if (e.vx != 0) {
-        if (e.headless)
-            drawByClock(e, textureOf("Res/animation/skelet/skelet_run.png"), 8, 5, e.facingLeft);
-        else
-            drawByClock(e, textureOf("Res/animation/skelet/skelet_walk.png"), 10, 7, e.facingLeft);
+        drawByClock(e, ENEMY_SKELETON, e.headless ? SKELETON_RUN : SKELETON_WALK, e.facingLeft);
     } else if (e.pickingUpHead) {
-        e.frame = drawByCounter(e, textureOf("Res/animation/skelet/skelet_head.png"), 8, 12, &e.animCounter,
-                                e.facingLeft);
+        e.frame = drawByCounter(e, ENEMY_SKELETON, SKELETON_HEAD_PICKUP, &e.animCounter, e.facingLeft);
         if (e.frame == 7) {
             e.pickingUpHead = false;
             e.headless = false;
         }
     } else {
-        drawByClock(e, textureOf("Res/animation/skelet/skelet_stay.png"), 10, 12, e.facingLeft);
+        drawByClock(e, ENEMY_SKELETON, SKELETON_STAY, e.facingLeft);
     }
 }
 
 // Headless: the heroine is ignored; the body runs to its head.
 static void headlessBody(EnemyRecord& e) {
-    e.attackState = 0;
+    e.attackState = ATTACK_NONE;
     int c = e.boxX + e.boxW / 2;
     if (std::fabs(c - e.headX) < 4) {
         if (!e.pickingUpHead && e.vx == 0) e.pickingUpHead = true;
@@ -114,40 +100,15 @@ static void headlessBody(EnemyRecord& e) {
     }
 }
 
-static void skeletonChase(EnemyRecord& e) {
-    float d = distanceToHeroine(e);
-    bool facingRight = player.facing == 1;
-    if (d >= 1000) {
-        e.attackState = 0;
-        if (!facingRight) idleBrake(e);
-    } else if (d >= 220) {
-        e.attackState = 0;
-        if (e.stunTimer == 0) chaseStep(e, player.x < e.x, player.x > e.x, 6);
-    } else if (!facingRight) {
-        startAttack(e, e.x > player.x ? 2 : 1);
-    } else {
-        startAttack(e, e.x < player.x ? 1 : 2);
-    }
+void skeletonThinks(EnemyRecord& e, int, int) {
+    if (e.headless)
+        headlessBody(e);
+    else
+        meleeThink(e, 6);
 }
 
-void updateSkeleton(EnemyRecord& e) {
-    if (e.headless) e.stunTimer = 0;
-    e.width = e.height = 600;
-    applyTint(e);
-    runCooldown(e);
-    for (int k = 0; k < sweepCount && !e.dead && e.hp > 0; ++k)
-        if (sweepReaches(e, k)) skeletonHit(e, k);
-    drawSkeleton(e);
-    drawHealthBar(e);
-    if (!e.dying && !player.dead) {
-        if (e.headless)
-            headlessBody(e);
-        else
-            skeletonChase(e);
-    }
-    moveBody(e);
+void keepSkeletonHeadInside(EnemyRecord& e) {
     float w = static_cast<float>(mapRight - mapLeft);
     if (e.headX > w - 64) e.headX = w - 64;
     if (e.headX < 0) e.headX = 0;
-    finishUpdate(e);
 }

@@ -86,7 +86,7 @@ void drawPlayerFrame(PlayerRecord& p, float s, int sheet, int frame, bool atTop)
     float n = static_cast<float>(sheets[sheet].frames);
     double y = atTop ? p.y : p.y + 2 * s;
     int counter = frame;
-    if (p.facing == 0)
+    if (p.facing == FACING_LEFT)
         drawSpriteByCounterMirrored(p.x, y, p.drawWidth, p.drawHeight, 0, n, n, 1, playerSheetTexture(sheet), p.tintR,
                                     p.tintG, p.tintB, 1, 50, 1, &counter);
     else
@@ -97,7 +97,7 @@ void drawPlayerFrame(PlayerRecord& p, float s, int sheet, int frame, bool atTop)
 
 static void drawStanding(PlayerRecord& p, float s) {
     int sheet = locationIndex == 1 && introClock() > 420 ? SHEET_STAY_WITHOUT_SWORD : SHEET_STAY;
-    if (p.facing == 0)
+    if (p.facing == FACING_LEFT)
         drawSpriteByClockMirrored(p.x, p.y + 2 * s, p.drawWidth, p.drawHeight, 0, 6, 6, 1, playerSheetTexture(sheet),
                                   p.tintR, p.tintG, p.tintB, 1, 50, 12);
     else
@@ -110,7 +110,7 @@ void drawBeamPictures(const PlayerRecord& p) {
     int m = p.bodyTop + p.bodyHeight / 2 - 16;
     int segments = static_cast<int>(screenHeight / 4);
     int zero = 0;
-    if (p.facing == 1) {
+    if (p.facing == FACING_RIGHT) {
         drawImage(c + 176, m, 284, 60, beamHead, 1, 1, 1, 1, 50);
         for (int i = 0; i < segments; ++i) drawImage(c + 460 + 4 * i, m, 4, 60, beamSegment, 1, 1, 1, 1, 50);
     } else {
@@ -174,7 +174,7 @@ void drawAction(PlayerRecord& p, float s) {
     if (p.hurtFrames > 0) {
         drawPlayerFrame(p, s, SHEET_DAMAGE, counterFrame(p, 5, 3), false);
         p.hurtFrames -= 1;
-        p.comboState = 0;
+        p.comboState = COMBO_NONE;
         p.jumpState = JUMP_NONE;
         p.skillRay = p.skillHeal = p.skillStrike = false;
         return;
@@ -206,7 +206,7 @@ void drawAction(PlayerRecord& p, float s) {
         drawPlayerFrame(p, s, SHEET_SEARCH, f, false);
         if (f == 7) {
             addThrownHead(static_cast<float>(p.bodyLeft + p.bodyWidth / 2),
-                          static_cast<float>(p.bodyTop + p.bodyHeight / 3), p.facing == 1 ? 1 : -1,
+                          static_cast<float>(p.bodyTop + p.bodyHeight / 3), p.facing == FACING_RIGHT ? 1 : -1,
                           static_cast<int>(playerDamageBase(p)));
             endSearchRequest();
             p.searchStarted = 0;
@@ -224,7 +224,7 @@ void drawAction(PlayerRecord& p, float s) {
         return;
     }
     startComboFromInput(p);
-    if (p.comboState != 0) {
+    if (p.comboState != COMBO_NONE) {
         runComboStage(p, s);
         return;
     }

@@ -84,8 +84,8 @@ void takeHits(PlayerRecord& p) {
         removeEnemyAttack(i);
     }
     if (p.hurtFrames > 0) {
-        p.comboState = 0;
-        p.queuedCombo = 0;
+        p.comboState = COMBO_NONE;
+        p.queuedCombo = COMBO_NONE;
         p.skillRay = p.skillHeal = p.skillStrike = false;
     }
 }
@@ -95,8 +95,8 @@ void takeHits(PlayerRecord& p) {
 void readGuardInput(PlayerRecord& p) {
     bool held = heldK || joyK;
     if (held && p.guardState == GUARD_NONE && !anySkillRunning(p) && p.st >= 10) {
-        p.comboState = 0;
-        p.queuedCombo = 0;
+        p.comboState = COMBO_NONE;
+        p.queuedCombo = COMBO_NONE;
         p.animCounter = 0;
         p.guardState = GUARD_RAISING;
     }
@@ -124,7 +124,7 @@ void readSkillInput(PlayerRecord& p) {
     }
 }
 
-static int forward(const PlayerRecord& p) { return p.facing == 1 ? 1 : -1; }
+static int forward(const PlayerRecord& p) { return p.facing == FACING_RIGHT ? 1 : -1; }
 
 static float sweepStart(const PlayerRecord& p) { return static_cast<float>(p.bodyLeft + p.bodyWidth / 2); }
 
@@ -210,7 +210,7 @@ const Stage stages[9] = {
 }  // namespace
 
 void startComboFromInput(PlayerRecord& p) {
-    if (p.comboState != 0 || p.guardState != GUARD_NONE || p.jumpState != JUMP_NONE || introRunning()) return;
+    if (p.comboState != COMBO_NONE || p.guardState != GUARD_NONE || p.jumpState != JUMP_NONE || introRunning()) return;
     if (pressedJ)
         p.comboState = COMBO_X;
     else if (pressedL)
@@ -219,7 +219,7 @@ void startComboFromInput(PlayerRecord& p) {
         return;
     p.vx = 0;
     p.animCounter = 0;
-    p.queuedCombo = 0;
+    p.queuedCombo = COMBO_NONE;
     // a stage cut short after its blow must not leave the next one unable to strike
     p.comboHit = false;
 }
@@ -227,7 +227,7 @@ void startComboFromInput(PlayerRecord& p) {
 // One forward step of `distance` pixels, taken only when the ground it
 // crosses is free (a 64-pixel dash must not jump into a wall).
 static bool stepForward(PlayerRecord& p, float distance) {
-    float dx = p.facing == 1 ? distance : -distance;
+    float dx = p.facing == FACING_RIGHT ? distance : -distance;
     if (!sweepClear(p, dx)) return false;
     p.x += dx;
     return true;
@@ -235,7 +235,7 @@ static bool stepForward(PlayerRecord& p, float distance) {
 
 static void strike(PlayerRecord& p, const Strike& k, float damageScale) {
     int dir = forward(p);
-    int step = p.facing == 1 ? k.stepRight : k.stepLeft;
+    int step = p.facing == FACING_RIGHT ? k.stepRight : k.stepLeft;
     addSweep(sweepStart(p), 6, step, static_cast<int>(damageScale * playerDamageBase(p)), k.knockback * dir);
     if (k.sound) playStrikeSound(p.*(k.sound));
 }
@@ -243,7 +243,7 @@ static void strike(PlayerRecord& p, const Strike& k, float damageScale) {
 void runComboStage(PlayerRecord& p, float s) {
     int stageIndex = p.comboState;
     if (stageIndex < 1 || stageIndex > 8) {
-        p.comboState = 0;
+        p.comboState = COMBO_NONE;
         return;
     }
     const Stage& st = stages[stageIndex];
@@ -271,7 +271,7 @@ void runComboStage(PlayerRecord& p, float s) {
         if (stageIndex == COMBO_YYX && !moved) continue;  // a dash stopped by a wall strikes nothing
         if (stageIndex == COMBO_XXY && n == 1) {
             // the turn-about cut: one sweep forward and one behind
-            float scale = p.facing == 1 ? 1.0f : 0.8f;
+            float scale = p.facing == FACING_RIGHT ? 1.0f : 0.8f;
             int dir = forward(p);
             int damage = static_cast<int>(scale * playerDamageBase(p));
             addSweep(sweepStart(p), 6, 48 * dir, damage, 24 * dir);
@@ -289,7 +289,7 @@ void runComboStage(PlayerRecord& p, float s) {
     if (f == st.endFrame) {
         p.comboHit = false;
         int next = p.queuedCombo;
-        p.queuedCombo = 0;
+        p.queuedCombo = COMBO_NONE;
         p.comboState = next;
         if (next == COMBO_XXY || next == COMBO_YYX) p.animCounter = 0;
         if (stageIndex == COMBO_XXX || stageIndex == COMBO_XXY || stageIndex == COMBO_YYY) {

@@ -45,7 +45,7 @@ bool groundUnderFeet(const PlayerRecord& p, float s) { return rowSolid(p, terrai
 
 static void startJump(PlayerRecord& p, float s) {
     if (!(heldW || joyW)) return;
-    if (p.jumpState != JUMP_NONE || anySkillRunning(p) || playerBusy(p) || p.comboState != 0) return;
+    if (p.jumpState != JUMP_NONE || anySkillRunning(p) || playerBusy(p) || p.comboState != COMBO_NONE) return;
     if (!groundUnderFeet(p, s)) return;
     p.animCounter = 0;
     p.jumpState = JUMP_CROUCH;
@@ -67,12 +67,12 @@ static void turnNudge(PlayerRecord& p, float distance) {
 static void walk(PlayerRecord& p, float s) {
     bool inputCounts = walkInputCounts(p);
     if (inputCounts && (heldA || joyA)) {
-        if (p.facing == 1) turnNudge(p, -10 * s);
-        p.facing = 0;
+        if (p.facing == FACING_RIGHT) turnNudge(p, -10 * s);
+        p.facing = FACING_LEFT;
         if (p.vx > -4 * s) p.vx -= 0.5f * s;
     } else if (inputCounts && (heldD || joyD)) {
-        if (p.facing == 0) turnNudge(p, 10 * s);
-        p.facing = 1;
+        if (p.facing == FACING_LEFT) turnNudge(p, 10 * s);
+        p.facing = FACING_RIGHT;
         if (p.vx < 4 * s) p.vx += 0.5f * s;
     } else if (p.comboState != COMBO_YYX) {
         float step = 0.5f * s;

@@ -56,8 +56,8 @@ float playerDamageBase(const PlayerRecord& p) { return p.power + p.bonusAt; }
 bool anySkillRunning(const PlayerRecord& p) { return p.skillRay || p.skillHeal || p.skillStrike; }
 
 bool playerBusy(const PlayerRecord& p) {
-    return p.comboState != 0 || p.guardState != 0 || anySkillRunning(p) || searchRequested() || p.dead ||
-           wakeUpRunning() || p.launched != 0 || p.hurtFrames > 0;
+    return p.comboState != COMBO_NONE || p.guardState != GUARD_NONE || anySkillRunning(p) || searchRequested() ||
+           p.dead || wakeUpRunning() || p.launched != 0 || p.hurtFrames > 0;
 }
 
 void runStatSteps(PlayerRecord& p, float s) {
@@ -105,10 +105,10 @@ void lockInputDuringIntro() {
 
 void cancelAttackOnDirection(PlayerRecord& p) {
     if (introRunning()) return;
-    if ((pressedD || pressedA) && p.comboState != 0) {
-        p.comboState = 0;
-        p.queuedCombo = 0;
-        p.guardState = 0;
+    if ((pressedD || pressedA) && p.comboState != COMBO_NONE) {
+        p.comboState = COMBO_NONE;
+        p.queuedCombo = COMBO_NONE;
+        p.guardState = GUARD_NONE;
         p.animCounter = 0;
     }
 }

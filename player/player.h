@@ -18,13 +18,16 @@ const int JUMP_NONE = 0, JUMP_CROUCH = 1, JUMP_TAKEOFF = 2, JUMP_AIRBORNE = 3, J
 // guardState values
 const int GUARD_NONE = 0, GUARD_RAISING = 1, GUARD_UP = 2;
 
+// facing values
+const int FACING_LEFT = 0, FACING_RIGHT = 1;
+
 struct PlayerRecord {
     float x, y;  // top-left of the picture; it is drawn at y + 2·s
     float vy, vx;
     float drawWidth, drawHeight;
     float collisionWidth, collisionHeight;
     float collisionOffsetX, collisionOffsetY;  // terrain box left = x − offsetX, top = y − offsetY
-    int facing;  // 0 left, 1 right
+    int facing;  // FACING_LEFT, FACING_RIGHT
     int comboState;
     int queuedCombo;
     int animCounter;

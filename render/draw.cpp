@@ -59,7 +59,7 @@ int drawRect(float x, float y, float w, float h, float r, float g, float b, floa
              float outlineG, float outlineB, float outlineA, float z) {
     int clicked = 0;
     if (mouseWorldX > x && mouseWorldX < x + w && mouseWorldY > y && mouseWorldY < y + h &&
-        (mouseClick == 1 || mouseClick == 3))
+        (mouseClick == CLICK_LEFT_DOWN || mouseClick == CLICK_RIGHT_DOWN))
         clicked = 1;
     if (drawPath() == DRAW_BATCHED) {
         batchQuad(x, y, x + w, y + h, z, 0, 0, 0, 0, false, 0, r, g, b, a);

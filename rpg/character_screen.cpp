@@ -55,7 +55,7 @@ void drawTabs(float cx, float cy) {
         float tint = over ? 0.8f : 1.0f;
         drawImage(static_cast<int>(x), static_cast<int>(y), 78, 100,
                   textureOf(inventoryTab == t ? selected[t - 1] : normal[t - 1]), tint, tint, tint, 1, 50);
-        if (over && mouseClick == 1) {
+        if (over && mouseClick == CLICK_LEFT_DOWN) {
             inventoryTab = t;
             inventoryScroll = 0;
         }
@@ -82,7 +82,7 @@ void drawMenuButton(float cx, float cy) {
     drawTextCentered(static_cast<int>(x + 142), static_cast<int>(y + 24 - 4 * p), 3 + p,
                      pickText("menu", cp1251("меню")), 1, 1, 1, 1);
     // east on the pad backs out as the button does
-    if ((over && mouseClick == 1) || pressedBack) gameScreen = SCREEN_MENU;
+    if ((over && mouseClick == CLICK_LEFT_DOWN) || pressedBack) gameScreen = SCREEN_MENU;
 }
 
 void drawTooltip(float cx, float cy, int bag, int k) {
@@ -126,7 +126,7 @@ int drawList(float cx, float cy) {
         }
         if (over) {
             hovered = k;
-            if (equipped && mouseClick == 2) *equipped = k;
+            if (equipped && mouseClick == CLICK_LEFT_UP) *equipped = k;
         }
     }
     return hovered;
@@ -135,12 +135,13 @@ int drawList(float cx, float cy) {
 void drawScrollArrows(float cx, float cy) {
     drawImage(static_cast<int>(cx - 100), static_cast<int>(cy - 216), 32, 32, textureOf("Res/interface/menu_6.png"), 1,
               1, 1, 1, 50);
-    if (mouseClick == 1 && pointerInside(cx - 100, cy - 224, cx - 36, cy - 160) && inventoryScroll > 0)
+    if (mouseClick == CLICK_LEFT_DOWN && pointerInside(cx - 100, cy - 224, cx - 36, cy - 160) && inventoryScroll > 0)
         inventoryScroll -= 1;
     drawImage(static_cast<int>(cx - 100), static_cast<int>(cy + 316), 32, 32, textureOf("Res/interface/menu_7.png"), 1,
               1, 1, 1, 50);
     int bag = bagOfTab(inventoryTab);
-    if (mouseClick == 1 && pointerInside(cx - 100, cy + 316, cx - 36, cy + 380) && inventoryScroll < bagCount[bag] - 6)
+    if (mouseClick == CLICK_LEFT_DOWN && pointerInside(cx - 100, cy + 316, cx - 36, cy + 380) &&
+        inventoryScroll < bagCount[bag] - 6)
         inventoryScroll += 1;
 }
 

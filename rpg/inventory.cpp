@@ -145,7 +145,7 @@ bool drawCharacterButton() {
             inventoryButtonPulse -= 0.05f;
             if (inventoryButtonPulse <= 0) inventoryButtonFalling = false;
         }
-        if (mouseClick == 1) {
+        if (mouseClick == CLICK_LEFT_DOWN) {
             gameScreen = SCREEN_CHARACTER;
             return true;
         }

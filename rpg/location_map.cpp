@@ -93,7 +93,7 @@ void runLocationMap() {
             drawImage(originX + dots[p][d][0], originY + dots[p][d][1], 4, 4,
                       textureOf("Res/interface/location map/way_1.png"), 1, 1, 1, 1, 50);
         drawPoint(p, originX, originY, hovered);
-        if (hovered && mouseClick == 1 && chosen == 0) chosen = p;
+        if (hovered && mouseClick == CLICK_LEFT_DOWN && chosen == 0) chosen = p;
     }
     for (int p = 1; p <= MAP_POINT_BOSS; ++p) {
         if (!mapPointHover[p]) continue;

@@ -96,7 +96,7 @@ static bool drawButtonLabel(float x, float y, float boxLeft, float boxRight, flo
     bool over = pointerInside(boxLeft, top, boxRight, bottom);
     drawTextCentered(static_cast<int>(viewLeft + x), static_cast<int>(viewTop + y), over ? 3.0f : 2.0f, text, 1, 1, 1,
                      1);
-    return over && mouseClick == 1;
+    return over && mouseClick == CLICK_LEFT_DOWN;
 }
 
 void runQuestWindow() {

@@ -174,7 +174,7 @@ static void drawScrolls(float cx, float cy) {
             const char* caption = pickText("you got an item", cp1251("вы получили предмет"));
             drawTextCentered(static_cast<int>(x + 128), static_cast<int>(viewTop + cy + 128), 2, caption, 1, 1, 1, 1);
         }
-        if (over && mouseClick == 1) scrollOpened[k] = true;
+        if (over && mouseClick == CLICK_LEFT_DOWN) scrollOpened[k] = true;
         if (!scrollOpened[k]) continue;
         if (scrollFade[k] < 20) {
             scrollFade[k] += 1;
@@ -223,7 +223,7 @@ static bool continueButton(float x, float y, const char* label) {
     drawImage(static_cast<int>(x), static_cast<int>(y), 128, 64, textureOf("Res/interface/continue.png"), shade, shade,
               shade, 1, 50);
     drawText(static_cast<int>(x), static_cast<int>(y + 64), 2, label);
-    return over && mouseClick == 1;
+    return over && mouseClick == CLICK_LEFT_DOWN;
 }
 
 bool continueButtonsShown() {

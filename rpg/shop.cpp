@@ -112,7 +112,7 @@ void runShopWindow() {
         int textY = static_cast<int>(vy + cy - 249 + 72 * s);
         drawTextColored(static_cast<int>(vx + cx - 163), textY, 2, shopName[s].c_str(), r, g, b, 1);
         drawTextColored(static_cast<int>(vx + cx + 174), textY, 2, intToText(shopPrice[s]).c_str(), r, g, b, 1);
-        if (over && mouseClick == 1) buyShopSlot(s);
+        if (over && mouseClick == CLICK_LEFT_DOWN) buyShopSlot(s);
     }
     drawImage(static_cast<int>(vx + cx + 223), static_cast<int>(vy + cy + 241), 32, 32,
               textureOf("Res/interface/shop/gold_1.png"), 1, 1, 1, 1, 50);
@@ -126,7 +126,7 @@ void runShopWindow() {
               textureOf(overClose ? "Res/interface/shop/close_rewards_screen_active_1.png"
                                   : "Res/interface/shop/close_rewards_screen_1.png"),
               1, 1, 1, 1, 50);
-    if ((overClose && mouseClick == 1) || pressedBack) shopOpen = false;
+    if ((overClose && mouseClick == CLICK_LEFT_DOWN) || pressedBack) shopOpen = false;
     drawImage(static_cast<int>(vx + mouseX), static_cast<int>(vy + mouseY), 24, 24,
               textureOf("Res/interface/kursor.png"), 1, 1, 1, 1, 50);
 }

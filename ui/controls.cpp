@@ -21,7 +21,7 @@ int controlsWaitingAction = -1;
 
 namespace {
 
-const int BUTTON_DEFAULTS = 13, BUTTON_CONTROLS_BACK = 14;
+const int BUTTON_DEFAULTS = MENU_FIRST_CONTROLS_ID, BUTTON_CONTROLS_BACK = MENU_FIRST_CONTROLS_ID + 1;
 const int MAX_BINDING_LINES = 64;
 
 // the page's list, top to bottom
@@ -104,13 +104,13 @@ void runControlsPage() {
         else
             drawTextColored(PANEL_X + KEY_X, y, 2, keyName(actionKeys[action]).c_str(), 0.8f * shade, 1 * shade,
                             0.6f * shade, 1);
-        if (over && mouseClick == 1) {
+        if (over && mouseClick == CLICK_LEFT_DOWN) {
             clickedRow = true;
             waiting = fixed ? -1 : action;
         }
     }
     // a click anywhere else lets the waiting row go
-    if (mouseClick == 1 && !clickedRow) waiting = -1;
+    if (mouseClick == CLICK_LEFT_DOWN && !clickedRow) waiting = -1;
 
     if (runMenuButton(0, BUTTON_DEFAULTS, pickText("defaults", cp1251("по умолчанию")), true)) {
         restoreDefaultKeys();

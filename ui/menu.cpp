@@ -27,8 +27,7 @@ void (*endProcess)(int status) = std::exit;
 namespace {
 
 const int BUTTON_STORY = 1, BUTTON_ARENA = 2, BUTTON_SETTINGS = 3, BUTTON_EXIT = 4;
-const int BUTTON_PARTICLES = 5, BUTTON_BLOOD = 6, BUTTON_LANGUAGE = 7, BUTTON_WINDOW = 8, BUTTON_RESOLUTION = 9,
-          BUTTON_VOLUME = 10, BUTTON_BACK = 11, BUTTON_CONTROLS = 12;
+const int BUTTON_BACK = MENU_FIRST_SETTINGS_ID + SETTING_COUNT, BUTTON_CONTROLS = BUTTON_BACK + 1;
 
 // Widest a label may be on the 284-pixel button: between the ornaments at
 // its two ends.
@@ -76,7 +75,7 @@ bool runButton(int k, int id, const char* label, bool settingsPage) {
         if (p <= 0) falling = false;
     }
     drawButtonLabel(labelX, k, 3 + p, static_cast<int>(52 + 80 * k - (3 + 8 * p) / 2), label);
-    return mouseClick == 1;
+    return mouseClick == CLICK_LEFT_DOWN;
 }
 
 void startStory() {
@@ -114,6 +113,8 @@ bool pointerOverButton(int k, bool settingsPage) {
     float right = settingsPage ? screenWidth + 12 : screenWidth - 8;
     return mouseY > 28 + 80 * k && mouseY < 100 + 80 * k && mouseX > screenWidth - 292 && mouseX < right;
 }
+
+void nextLanguage() { language = isEnglish() ? "russian" : "english"; }
 
 void nextResolution() {
     if (fullscreenEnabled) {
@@ -153,6 +154,8 @@ void leaveSettingsPage() {
     settingsOpen = false;
     applyDisplayMode();
 }
+
+std::string languageLabel() { return isEnglish() ? "english" : cp1251("русский"); }
 
 std::string resolutionLabel() {
     if (resolutionIndex == resolutionCount - 1) return pickText("your resolution", cp1251("ваше разрешение"));
@@ -197,28 +200,13 @@ void runMainPage() {
 }
 
 void runSettingsPage() {
-    if (runButton(0, BUTTON_PARTICLES,
-                  particlesEnabled ? pickText("particles on", cp1251("частицы вкл"))
-                                   : pickText("particles off", cp1251("частицы выкл")),
-                  true))
-        particlesEnabled = !particlesEnabled;
-    if (runButton(
-            1, BUTTON_BLOOD,
-            bloodEnabled ? pickText("blood on", cp1251("кровь вкл")) : pickText("blood off", cp1251("кровь выкл")),
-            true))
-        bloodEnabled = !bloodEnabled;
-    // the language button names the current language in that language
-    if (runButton(2, BUTTON_LANGUAGE, isEnglish() ? "english" : cp1251("русский"), true))
-        language = isEnglish() ? "russian" : "english";
-    if (runButton(3, BUTTON_WINDOW,
-                  fullscreenEnabled ? pickText("fullscreen", cp1251("полный экран"))
-                                    : pickText("windowed", cp1251("оконный режим")),
-                  true))
-        fullscreenEnabled = !fullscreenEnabled;
-    if (runButton(4, BUTTON_RESOLUTION, resolutionLabel().c_str(), true)) nextResolution();
-    if (runButton(5, BUTTON_VOLUME, volumeLabel().c_str(), true)) nextVolume();
-    if (runButton(6, BUTTON_BACK, pickText("back", cp1251("назад")), true) || pressedBack) leaveSettingsPage();
-    if (runButton(7, BUTTON_CONTROLS, pickText("controls", cp1251("управление")), true)) openControlsPage();
+    for (int k = 0; k < SETTING_COUNT; ++k) {
+        const SettingRow* s = settingOnButton(k);
+        if (s && runButton(k, MENU_FIRST_SETTINGS_ID + k, settingLabel(*s).c_str(), true)) changeSetting(*s);
+    }
+    int k = SETTING_COUNT;
+    if (runButton(k, BUTTON_BACK, pickText("back", cp1251("назад")), true) || pressedBack) leaveSettingsPage();
+    if (runButton(k + 1, BUTTON_CONTROLS, pickText("controls", cp1251("управление")), true)) openControlsPage();
 }
 
 void runStoryFade() {
@@ -257,11 +245,11 @@ void runHeroPage() {
     drawImage(x, y, 128, 128, textureOf("Res/menu/herolist/CharacterList_4.png"), 1, 1, 1, 1, 50);
     if (mouseX > x && mouseX < x + 128 && mouseY > y && mouseY < y + 128) {
         drawRect(static_cast<float>(x), static_cast<float>(y), 128, 128, 0.6f, 0.2f, 0.2f, 0.3f, true, 1, 1, 1, 1, 50);
-        if (mouseClick == 1) {
+        if (mouseClick == CLICK_LEFT_DOWN) {
             heroPageOpen = false;
             locationMapOpen = true;
             // the click is used up here, so the map does not take it for a point
-            mouseClick = 0;
+            mouseClick = CLICK_NONE;
         }
     }
 }

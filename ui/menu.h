@@ -3,11 +3,16 @@
 #pragma once
 #include <string>
 
-// Button ids: 1..4 the main page, 5..12 the settings page, 13..14 the
-// controls page.
-const int MENU_BUTTON_IDS = 15;  // index 0 unused
+#include "ui/settings.h"
+
+// Button ids, from 1 on: the main page's, the settings page's (a button per
+// setting, then "back" and "controls"), the controls page's.
 const int MENU_MAIN_BUTTONS = 4;
-const int MENU_SETTINGS_BUTTONS = 8;
+const int MENU_SETTINGS_BUTTONS = SETTING_COUNT + 2;
+const int MENU_CONTROLS_BUTTONS = 2;
+const int MENU_FIRST_SETTINGS_ID = 1 + MENU_MAIN_BUTTONS;
+const int MENU_FIRST_CONTROLS_ID = MENU_FIRST_SETTINGS_ID + MENU_SETTINGS_BUTTONS;
+const int MENU_BUTTON_IDS = MENU_FIRST_CONTROLS_ID + MENU_CONTROLS_BUTTONS;  // index 0 unused
 
 // The id of the last button the pointer was over; leaving the buttons keeps it.
 extern int hoveredButton;
@@ -29,11 +34,14 @@ bool pointerOverButton(int k, bool settingsPage);
 bool runMenuButton(int k, int id, const char* label, bool settingsPage);
 
 // Settings page actions.
+void nextLanguage();
 void nextResolution();
 void nextVolume();
 void leaveSettingsPage();  // "back": save, close, apply the display mode
 void applyDisplayMode();
 
+// The language button names the current language in that language.
+std::string languageLabel();
 std::string resolutionLabel();
 std::string volumeLabel();
 

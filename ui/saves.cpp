@@ -23,6 +23,30 @@ namespace {
 // The bags the item file keeps, in its order.
 const int SAVED_BAGS[4] = {BAG_CONSUMABLES, BAG_ARMOR, BAG_WEAPONS, BAG_RINGS};
 
+// How a line of a saved item is written and read back.
+enum ItemLine {
+    ITEM_TEXT,     // the whole line
+    ITEM_STAT,     // a number the equipment sums use; out of bounds reads as 0
+    ITEM_NUMBER,   // a number as written
+    ITEM_TEXTURE,  // the icon's handle in the run that wrote it: read past
+};
+
+struct ItemField {
+    ItemLine line;
+    std::string (*text)[BAG_CAPACITY];  // the bag field of ITEM_TEXT lines
+    int (*number)[BAG_CAPACITY];        // and of the numbers
+};
+
+// The lines of one saved item, in their order.
+const ItemField ITEM_RECORD[] = {
+    {ITEM_TEXT, bagName, nullptr},      {ITEM_STAT, nullptr, bagHp},       {ITEM_STAT, nullptr, bagSt},
+    {ITEM_STAT, nullptr, bagMp},        {ITEM_STAT, nullptr, bagAt},       {ITEM_STAT, nullptr, bagArmor},
+    {ITEM_STAT, nullptr, bagHpReg},     {ITEM_STAT, nullptr, bagStReg},    {ITEM_STAT, nullptr, bagMpReg},
+    {ITEM_STAT, nullptr, bagSpare},     {ITEM_NUMBER, nullptr, bagKind},   {ITEM_NUMBER, nullptr, bagLevel},
+    {ITEM_TEXT, bagTag, nullptr},       {ITEM_TEXTURE, nullptr, nullptr},  {ITEM_NUMBER, nullptr, bagRarity},
+};
+const int ITEM_RECORD_LINES = sizeof ITEM_RECORD / sizeof *ITEM_RECORD;
+
 // ---- writing ---------------------------------------------------------------
 
 // Each file is made whole in memory first, so that it reaches the disk in a
@@ -63,23 +87,15 @@ std::string itemsText() {
     for (int bag : SAVED_BAGS) {
         int n = bagCount[bag];
         writeInt(out, n);
-        for (int k = 0; k < n; ++k) {
-            writeText(out, bagName[bag][k]);
-            writeInt(out, bagHp[bag][k]);
-            writeInt(out, bagSt[bag][k]);
-            writeInt(out, bagMp[bag][k]);
-            writeInt(out, bagAt[bag][k]);
-            writeInt(out, bagArmor[bag][k]);
-            writeInt(out, bagHpReg[bag][k]);
-            writeInt(out, bagStReg[bag][k]);
-            writeInt(out, bagMpReg[bag][k]);
-            writeInt(out, bagSpare[bag][k]);
-            writeInt(out, bagKind[bag][k]);
-            writeInt(out, bagLevel[bag][k]);
-            writeText(out, bagTag[bag][k]);
-            writeInt(out, bagTexture[bag][k]);
-            writeInt(out, bagRarity[bag][k]);
-        }
+        for (int k = 0; k < n; ++k)
+            for (const ItemField& field : ITEM_RECORD) {
+                if (field.line == ITEM_TEXT)
+                    writeText(out, field.text[bag][k]);
+                else if (field.line == ITEM_TEXTURE)
+                    writeInt(out, bagTexture[bag][k]);
+                else
+                    writeInt(out, field.number[bag][k]);
+            }
     }
     return out;
 }
@@ -227,24 +243,19 @@ void loadItems() {
                 // a count of two thousand million is no reason to read
                 // empty lines past the end for minutes
                 if (std::feof(f)) break;
-                for (int line = 0; line < 15; ++line) readGameLine(f);
+                for (int line = 0; line < ITEM_RECORD_LINES; ++line) readGameLine(f);
                 continue;
             }
-            bagName[bag][k] = readGameLine(f);
-            bagHp[bag][k] = readItemStat(f);
-            bagSt[bag][k] = readItemStat(f);
-            bagMp[bag][k] = readItemStat(f);
-            bagAt[bag][k] = readItemStat(f);
-            bagArmor[bag][k] = readItemStat(f);
-            bagHpReg[bag][k] = readItemStat(f);
-            bagStReg[bag][k] = readItemStat(f);
-            bagMpReg[bag][k] = readItemStat(f);
-            bagSpare[bag][k] = readItemStat(f);
-            bagKind[bag][k] = readInt(f);
-            bagLevel[bag][k] = readInt(f);
-            bagTag[bag][k] = readGameLine(f);
-            readGameLine(f);  // the texture handle of the run that wrote the file
-            bagRarity[bag][k] = readInt(f);
+            for (const ItemField& field : ITEM_RECORD) {
+                if (field.line == ITEM_TEXT)
+                    field.text[bag][k] = readGameLine(f);
+                else if (field.line == ITEM_TEXTURE)
+                    readGameLine(f);
+                else if (field.line == ITEM_STAT)
+                    field.number[bag][k] = readItemStat(f);
+                else
+                    field.number[bag][k] = readInt(f);
+            }
             int i = findSavedItemByName(bagName[bag][k]);
             // a name of the other language (or of no item) has no icon; a
             // name spelt as an earlier version did takes today's spelling

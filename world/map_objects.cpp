@@ -46,7 +46,7 @@ float reachToObject(int i) {
 }
 
 void placePlayerAtStart(int i) {
-    player.facing = 1;
+    player.facing = FACING_RIGHT;
     player.x = static_cast<float>(objectWorldLeft(i));
     player.y = static_cast<float>(objectWorldTop(i) - 504);
     enemySortPending = true;
@@ -109,46 +109,6 @@ bool instantiateOne(int i) {
 }
 
 }  // namespace
-
-int enemyKindOfImage(const std::string& image) {
-    if (image == "m_skelet.png") return ENEMY_SKELETON;
-    if (image == "m_boss_1.png") return ENEMY_BOSS;
-    if (image == "m_warrior.png") return ENEMY_WARRIOR;
-    if (image == "m_skelet_archer.png") return ENEMY_ARCHER;
-    if (image == "m_sek.png") return ENEMY_DISSENTER;
-    return -1;
-}
-
-EnemyMarkerValues enemyMarkerValues(int kind, int i, int level) {
-    EnemyMarkerValues v{};
-    int L = level;
-    switch (kind) {
-        case ENEMY_SKELETON: v.hp = 5 * L + 15; v.attack = 2 * L + 1; v.defence = 2 * L + 1; break;
-        case ENEMY_WARRIOR: v.hp = 5 * L + 25; v.attack = 2 * L + 2; v.defence = 2 * L + 1; break;
-        case ENEMY_ARCHER:
-            v.hp = 5 * L + 10;
-            v.attack = static_cast<int>(1.5 * L + 1);
-            v.defence = static_cast<int>(1.5 * L + 1);
-            break;
-        case ENEMY_DISSENTER:
-            v.hp = 5 * L + 15;
-            v.attack = static_cast<int>(1.5 * L + 3);
-            v.defence = static_cast<int>(1.5 * L + 1);
-            break;
-        default: break;  // the boss has fixed values of its own
-    }
-    v.x = static_cast<float>(objectWorldLeft(i));
-    // the marker's height is taken off its top, and the level's origin is not
-    v.y = static_cast<float>(4.0 * (static_cast<double>(mapObjectY[i]) - mapObjectHeight[i]) - 640);
-    bool narrow = kind == ENEMY_ARCHER || kind == ENEMY_DISSENTER;
-    v.sizeW1 = narrow ? 128 : 320;
-    v.sizeH1 = narrow ? 256 : 320;
-    v.sizeW2 = 160;
-    v.sizeH2 = 160;
-    v.offsetX = -120;
-    v.offsetY = -80;
-    return v;
-}
 
 void resetMapObjectState() {
     torchCount = 0;

@@ -80,16 +80,3 @@ void interactWithObject(int index);
 void moveGhost(int index);
 // Clears the markers' per-level state (torches, coffin, end flag).
 void resetMapObjectState();
-
-// Enemy markers. The creation itself belongs to the enemy tables
-// (createEnemy); the values the marker fixes are computed here as well so
-// both sides can be checked against each other.
-const int ENEMY_SKELETON = 0, ENEMY_WARRIOR = 1, ENEMY_ARCHER = 2, ENEMY_DISSENTER = 3, ENEMY_BOSS = 4;
-struct EnemyMarkerValues {
-    int hp, attack, defence;  // the creation values (all 0 for the boss)
-    float x, y;               // 4x − mapLeft and 4 × (y − height) − 640, not corrected by mapTop
-    int sizeW1, sizeH1, sizeW2, sizeH2, offsetX, offsetY;
-};
-// The kind of an enemy marker's image name, or −1.
-int enemyKindOfImage(const std::string& image);
-EnemyMarkerValues enemyMarkerValues(int kind, int markerIndex, int playerLevel);

@@ -62,9 +62,14 @@ class GameDir:
         shutil.rmtree(self.path, ignore_errors=True)
 
 
-class GameTest(unittest.TestCase):
-    """A test case with an X server of its own for the class and a scratch
-    working directory (GameDir) for each test."""
+# In the town (location 8) as it starts: holding right from frame 200 to
+# 409 brings the heroine to the merchant, who can be talked to at 440.
+MERCHANT_WALK = (200, 409)
+MERCHANT_TALK = 440
+
+
+class XTest(unittest.TestCase):
+    """A test case with an X server of its own for the class."""
 
     @classmethod
     def setUpClass(cls):
@@ -74,11 +79,37 @@ class GameTest(unittest.TestCase):
     def tearDownClass(cls):
         cls.x.close()
 
+
+class GameTest(XTest):
+    """An XTest with a scratch working directory (GameDir) for each test."""
+
     def setUp(self):
         self.dir = GameDir()
 
     def tearDown(self):
         self.dir.close()
+
+    def play_lines(self, args, lines, dumps=(), shots=(), keep_as=None):
+        """Runs the game in the test's folder with args and the demo lines,
+        snapshots the frames in dumps and shoots those in shots (as
+        shot<N>.png); asserts that it ended well and returns the snapshots
+        by frame. With VELMORA_KEEP_SHOTS set the shots are also copied
+        there, as <keep_as>_<N>.png."""
+        demo = self.dir.file("play.demo")
+        with open(demo, "w") as f:
+            f.write("\n".join(lines) + "\n")
+        args = list(args) + ["--demo", demo]
+        for n in dumps:
+            args += ["--dump", "%d:%s" % (n, self.dir.file("dump%d.json" % n))]
+        for n in shots:
+            args += ["--shot", "%d:%s" % (n, self.dir.file("shot%d.png" % n))]
+        r = run_game(self.dir.path, args, self.x.display)
+        self.assertEqual(r.returncode, 0, r.stderr.decode(errors="replace"))
+        keep = os.environ.get("VELMORA_KEEP_SHOTS")
+        if keep and keep_as:
+            for n in shots:
+                shutil.copy(self.dir.file("shot%d.png" % n), os.path.join(keep, "%s_%d.png" % (keep_as, n)))
+        return {n: load_json(self.dir.file("dump%d.json" % n)) for n in dumps}
 
 
 def run_game(workdir, args, display, timeout=900, audio="null", env_extra=None, game=GAME):

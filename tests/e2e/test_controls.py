@@ -3,12 +3,11 @@ alone (title menu, story, a fight in location 1, the town's merchant, the
 hold-to-leave button), and a key rebound on the controls page that is found
 again after a restart, in the Russian layout too."""
 import os
-import shutil
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from gamerun import click, GameDir, GameTest, load_json, run_game, Xserver  # noqa: E402
+from gamerun import click, GameTest, MERCHANT_TALK, MERCHANT_WALK  # noqa: E402
 
 MENU = 480
 STORY = (1130, 64)
@@ -59,21 +58,8 @@ class Pad:
 
 class ControlsTest(GameTest):
     def play(self, lines, frames, dumps=(), shots=(), extra=()):
-        demo = self.dir.file("controls.demo")
-        with open(demo, "w") as f:
-            f.write("\n".join(lines) + "\n")
-        args = ["--seed", "7", "--frames", str(frames), "--demo", demo] + list(extra)
-        for n in dumps:
-            args += ["--dump", "%d:%s" % (n, self.dir.file("dump%d.json" % n))]
-        for n in shots:
-            args += ["--shot", "%d:%s" % (n, self.dir.file("shot%d.png" % n))]
-        r = run_game(self.dir.path, args, self.x.display)
-        self.assertEqual(r.returncode, 0, r.stderr.decode(errors="replace"))
-        keep = os.environ.get("VELMORA_KEEP_SHOTS")
-        if keep:
-            for n in shots:
-                shutil.copy(self.dir.file("shot%d.png" % n), os.path.join(keep, "controls_%d.png" % n))
-        return {n: load_json(self.dir.file("dump%d.json" % n)) for n in dumps}
+        args = ["--seed", "7", "--frames", str(frames)] + list(extra)
+        return self.play_lines(args, lines, dumps, shots, keep_as="controls")
 
     def test_the_pad_alone_plays_from_the_title_to_a_fight_and_the_town(self):
         with open(self.dir.file("res/save_loc.vmrs"), "w") as f:
@@ -113,10 +99,10 @@ class ControlsTest(GameTest):
         hero2 = pad.click(menu + 20, *STORY) + 70
         mapped2 = pad.click(hero2, *CONTINUE) + 10
         city = pad.click(mapped2, *CITY)          # the city's scene is empty: the level starts next frame
-        # as the town test walks to the merchant: right from 200 to 409, talk at 440
-        pad.axis(city + 200, "leftx", 32767)
-        pad.axis(city + 409, "leftx", 0)
-        pad.tap(city + 440, "b", 4)
+        # the town test's walk to the merchant
+        pad.axis(city + MERCHANT_WALK[0], "leftx", 32767)
+        pad.axis(city + MERCHANT_WALK[1], "leftx", 0)
+        pad.tap(city + MERCHANT_TALK, "b", 4)
         pad.tap(city + 650, "b")                  # east closes the shop
         pad.lines += ["%d pad back down" % (city + 700), "%d pad back up" % (city + 780)]
         end = city + 790

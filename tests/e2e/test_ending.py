@@ -12,7 +12,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from gamerun import brightness, demo_length, GAME_DIR, GameDir, load_json, read_png, run_game, Xserver  # noqa: E402
+from gamerun import brightness, demo_length, GAME_DIR, GameTest, load_json, read_png, run_game  # noqa: E402
 from make_fight_demo import setup_ending  # noqa: E402
 
 DEMO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "demos", "ending_location_7.demo")
@@ -21,21 +21,10 @@ BEAM_FRAME = 90          # the beam pictures are drawn 24..47 frames after the O
 CREDITS_FRAME = 2400     # inside the end sequence's credit pages
 
 
-class EndingTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.x = Xserver()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.x.close()
-
+class EndingTest(GameTest):
     def setUp(self):
-        self.dir = GameDir()
+        super().setUp()
         setup_ending(self.dir, os.path.join(GAME_DIR, "res"))
-
-    def tearDown(self):
-        self.dir.close()
 
     def test_the_boss_falls_and_the_credits_return_to_the_menu(self):
         # the last input falls soon after the boss does; the sequence's 3000

@@ -10,27 +10,16 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from gamerun import demo_length, GameDir, load_json, run_game, Xserver  # noqa: E402
+from gamerun import demo_length, GameTest, load_json, run_game  # noqa: E402
 from heroine_levels import use_levels_without_enemies  # noqa: E402
 
 DEMOS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "demos")
 
 
-class HeroineCrossingTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.x = Xserver()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.x.close()
-
+class HeroineCrossingTest(GameTest):
     def setUp(self):
-        self.dir = GameDir()
+        super().setUp()
         use_levels_without_enemies(self.dir)
-
-    def tearDown(self):
-        self.dir.close()
 
     def cross(self, location):
         demo = os.path.join(DEMOS, "crossing_location_%d.demo" % location)

@@ -9,7 +9,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from gamerun import GameDir, Xserver, run_heard  # noqa: E402
+from gamerun import GameDir, run_heard, XTest  # noqa: E402
 
 RATE = 44100
 QUIET = 32768 * 10 ** (-50 / 20)  # -50 dB below full scale
@@ -43,15 +43,7 @@ def heard_twice_at_most(gaps):
     return gaps() if found else found
 
 
-class MusicLoopTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.x = Xserver()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.x.close()
-
+class MusicLoopTest(XTest):
     def heard(self, args):
         d = GameDir()
         try:

@@ -16,7 +16,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from gamerun import GAME_DIR, GameDir, Xserver, click, read_png, run_game  # noqa: E402
+from gamerun import click, GAME_DIR, GameDir, read_png, run_game, XTest  # noqa: E402
 from make_fight_demo import setup_ending  # noqa: E402
 
 DEMOS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "demos")
@@ -43,15 +43,7 @@ def first_difference(a, b):
     return "%d pixels differ, first at (%d, %d): %s batched, %s legacy" % ((count,) + first)
 
 
-class PixelTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.x = Xserver()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.x.close()
-
+class PixelTest(XTest):
     def compare(self, args, shots, demo_lines=None, settings=None, ending=False):
         """Plays args in both drawing paths at once and compares the shots."""
         dirs = {}

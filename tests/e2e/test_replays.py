@@ -12,21 +12,13 @@ import unittest
 from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.dirname(__file__))
-from gamerun import Xserver  # noqa: E402
+from gamerun import XTest  # noqa: E402
 from sanitized import demo_names, first_difference, reference_game, replay  # noqa: E402
 
 OTHER_GAMES = [g for g in os.environ.get("VELMORA_REPLAY_GAMES", "").split(":") if g]
 
 
-class ReplayTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.x = Xserver()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.x.close()
-
+class ReplayTest(XTest):
     def play(self, game, name):
         dumps, r = replay(game, name, self.x.display)
         self.assertEqual(r.returncode, 0, "%s with %s: %s" % (name, game, r.stderr.decode(errors="replace")[-2000:]))

@@ -4,7 +4,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from gamerun import GameDir, Xserver, load_json, run_game  # noqa: E402
+from gamerun import GameTest, load_json, run_game  # noqa: E402
 
 # A short clearing of location 1: the start, a chest, solid ground and the
 # exit flag, no enemies (so the level counts as cleared at the flag).
@@ -31,17 +31,9 @@ def scroll_click(frame, x):
             "%d mouse 0 up %d 360" % (frame + 2, x)]
 
 
-class ProgressionTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.x = Xserver()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.x.close()
-
+class ProgressionTest(GameTest):
     def setUp(self):
-        self.dir = GameDir()
+        super().setUp()
         maps = self.dir.file("res/map")
         if os.path.islink(maps):
             os.remove(maps)
@@ -50,9 +42,6 @@ class ProgressionTest(unittest.TestCase):
             f.write(vmp(TEST_LEVEL))
         with open(self.dir.file("res/save_setting_for_player.vmrs"), "w") as f:
             f.write(PLAYER_SAVE)
-
-    def tearDown(self):
-        self.dir.close()
 
     def run_frames(self, *args):
         r = run_game(self.dir.path, ["--seed", "7"] + list(args), self.x.display)
@@ -67,44 +56,30 @@ class ProgressionTest(unittest.TestCase):
         ]
         events += scroll_click(470, 368) + scroll_click(480, 640) + scroll_click(490, 912)
         events += ["1400 motion 1200 360", "1402 mouse 0 down 1200 360", "1403 mouse 0 up 1200 360"]
-        demo = self.dir.file("progress.demo")
-        with open(demo, "w") as f:
-            f.write("\n".join(events) + "\n")
-        dumps = {n: self.dir.file("dump%d.json" % n) for n in (300, 460, 520, 1401, 1403)}
-        shots = {n: self.dir.file("shot%d.png" % n) for n in (460, 1401)}
-        args = ["--location", "1", "--frames", "1403", "--demo", demo]
-        for n, p in dumps.items():
-            args += ["--dump", "%d:%s" % (n, p)]
-        for n, p in shots.items():
-            args += ["--shot", "%d:%s" % (n, p)]
-        self.run_frames(*args)
-        keep = os.environ.get("VELMORA_KEEP_SHOTS")
-        if keep:
-            import shutil
-            for n, p in shots.items():
-                shutil.copy(p, os.path.join(keep, "progression_%d.png" % n))
+        d = self.play_lines(["--seed", "7", "--location", "1", "--frames", "1403"], events,
+                            dumps=(300, 460, 520, 1401, 1403), shots=(460, 1401), keep_as="progression")
 
-        chest = load_json(dumps[300])
+        chest = d[300]
         self.assertEqual(chest["chests"][0]["chestOpened"], 1)
         self.assertTrue(chest["lastRewardText"])
         self.assertTrue(chest["rewardsPending"], "the level's own reward is still owed")
 
-        screen = load_json(dumps[460])
+        screen = d[460]
         self.assertTrue(screen["nearEndFlag"])
         self.assertTrue(screen["allEnemiesDefeated"])
         self.assertFalse(screen["rewardsPending"], "the reward screen rolled the level's rewards")
         self.assertTrue(all(screen["rewardText"]))
 
-        opened = load_json(dumps[520])
+        opened = d[520]
         self.assertEqual(opened["scrollOpened"], [True, True, True])
         self.assertEqual(opened["scrollFade"], [20.0, 20.0, 20.0])
 
-        before = load_json(dumps[1401])
+        before = d[1401]
         self.assertEqual(before["pendingExperience"], 0.0, "the count-up has finished")
         self.assertEqual(before["player"]["level"], 2, "95 + the level's bonus passes 100")
         self.assertEqual(before["locationIndex"], 1)
 
-        after = load_json(dumps[1403])
+        after = d[1403]
         self.assertEqual(after["locationIndex"], 2)
         self.assertEqual(after["mapPointAvailable"][:3], [True, True, False])
         self.assertEqual(after["gameScreen"], 0, "the next location's story scene plays over the menu")

@@ -6,7 +6,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from gamerun import brightness, click, GameDir, GameTest, load_json, read_png, run_game, Xserver  # noqa: E402
+from gamerun import brightness, click, GameTest, read_png  # noqa: E402
 
 MENU = 480
 STORY = (1130, 64)          # the story button on a 1280-wide window
@@ -23,17 +23,7 @@ class StoryTest(GameTest):
         if settings is not None:
             with open(self.dir.file("res/settings.vhs"), "w") as f:
                 f.write(settings)
-        demo = self.dir.file("story.demo")
-        with open(demo, "w") as f:
-            f.write("\n".join(demo_lines) + "\n")
-        args = ["--seed", "9", "--frames", str(frames), "--demo", demo]
-        for n in dumps:
-            args += ["--dump", "%d:%s" % (n, self.dir.file("dump%d.json" % n))]
-        for n in shots:
-            args += ["--shot", "%d:%s" % (n, self.dir.file("shot%d.png" % n))]
-        r = run_game(self.dir.path, args, self.x.display)
-        self.assertEqual(r.returncode, 0, r.stderr.decode(errors="replace"))
-        return {n: load_json(self.dir.file("dump%d.json" % n)) for n in dumps}
+        return self.play_lines(["--seed", "9", "--frames", str(frames)], demo_lines, dumps, shots)
 
     def shot(self, n):
         return read_png(self.dir.file("shot%d.png" % n))[2]

@@ -1,12 +1,11 @@
 """The city: talking to the merchant, buying, finding the purchase in the
 character screen's bag, and taking a quest from the quest giver."""
 import os
-import shutil
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from gamerun import GameDir, Xserver, brightness, load_json, read_png, run_game  # noqa: E402
+from gamerun import brightness, GameTest, MERCHANT_TALK, MERCHANT_WALK, read_png  # noqa: E402
 
 CX, CY = 640, 360
 # equipment, level 1, no experience, 500 gold, no quest, "defeat 30 enemies" offered, no progress
@@ -16,39 +15,15 @@ TAB_OF_KIND = {5: 1, 2: 2, 4: 3, 0: 4}
 BAG_OF_KIND = {5: 5, 2: 2, 4: 4, 0: 0}
 
 
-class CityTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.x = Xserver()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.x.close()
-
+class CityTest(GameTest):
     def setUp(self):
-        self.dir = GameDir()
+        super().setUp()
         with open(os.path.join(self.dir.path, "res", "save_setting_for_player.vmrs"), "w") as f:
             f.write(PLAYER_SAVE)
 
-    def tearDown(self):
-        self.dir.close()
-
     def run_city(self, frames, events=(), dumps=(), shots=()):
-        demo = self.dir.file("city.demo")
-        with open(demo, "w") as f:
-            f.write("\n".join(events) + "\n")
-        args = ["--seed", "3", "--location", "8", "--frames", str(frames), "--demo", demo]
-        for n in dumps:
-            args += ["--dump", "%d:%s" % (n, self.dir.file("dump%d.json" % n))]
-        for n in shots:
-            args += ["--shot", "%d:%s" % (n, self.dir.file("shot%d.png" % n))]
-        r = run_game(self.dir.path, args, self.x.display)
-        self.assertEqual(r.returncode, 0, r.stderr.decode(errors="replace"))
-        keep = os.environ.get("VELMORA_KEEP_SHOTS")
-        if keep:
-            for n in shots:
-                shutil.copy(self.dir.file("shot%d.png" % n), os.path.join(keep, "town_%d.png" % n))
-        return {n: load_json(self.dir.file("dump%d.json" % n)) for n in dumps}
+        args = ["--seed", "3", "--location", "8", "--frames", str(frames)]
+        return self.play_lines(args, events, dumps, shots, keep_as="town")
 
     def shot(self, n):
         return read_png(self.dir.file("shot%d.png" % n))[2]
@@ -69,8 +44,8 @@ class CityTest(unittest.TestCase):
         row_y = CY - 279 + 72 * row + 32
 
         events = [
-            "200 key 100 down", "409 key 100 up",              # walk to the merchant
-            "440 key 102 down", "444 key 102 up",              # a brief press of F
+            "%d key 100 down" % MERCHANT_WALK[0], "%d key 100 up" % MERCHANT_WALK[1],  # walk to the merchant
+            "%d key 102 down" % MERCHANT_TALK, "%d key 102 up" % (MERCHANT_TALK + 4),  # a brief press of F
             "630 motion %d %d" % (CX, row_y),
             "650 mouse 0 down %d %d" % (CX, row_y), "652 mouse 0 up %d %d" % (CX, row_y),
             "690 motion %d %d" % (CX - 163, CY + 249),

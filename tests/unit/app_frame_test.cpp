@@ -1,12 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/frame.h"
+#include "app/harness.h"
+#include "app/level_start.h"
 #include "app/shell.h"
 #include "core/input.h"
+#include "core/music.h"
 #include "core/settings.h"
+#include "core/timing.h"
+#include "effects/effects.h"
+#include "enemies/enemies.h"
+#include "platform/window.h"
+#include "player/player.h"
+#include "render/batch.h"
+#include "render/draw.h"
 #include "render/textures.h"
+#include "rpg/rpg.h"
 #include "standins/gl_record.h"
-#include "world/camera.h"
+#include "story/story.h"
+#include "ui/ui.h"
+#include "world/world.h"
 
 namespace {
 
@@ -151,6 +167,109 @@ TEST(Startup, ResolutionTableAndWindowPlacement) {
     setStandinDesktop(1920, 1080);
     screenWidth = 1280;
     screenHeight = 720;
+}
+
+struct NamedStep {
+    FrameStep step;
+    const char* name;
+};
+#define STEP(routine) NamedStep{routine, #routine}
+
+// The blocks of a play frame in the order the game draws and reads them.
+const std::vector<NamedStep> PLAY_BLOCKS = {
+    STEP(updateCamera),          STEP(drawBackdrop),           STEP(drawMapObjects),
+    STEP(runInstantiationBlock), STEP(updatePlayerBodySizes),  STEP(updateParticleSystems),
+    STEP(runChests),             STEP(drawTorchesAndCoffin),   STEP(runNpcChatter),
+    STEP(runEnemyPass),          STEP(drawBossBarBlock),       STEP(runEndSequence),
+    STEP(runPlayerPassWhenAlone), STEP(runAttackExchange),     STEP(updateHitParticles),
+    STEP(updateRainIfActive),    STEP(drawChatterText),        STEP(runQuestWindow),
+    STEP(runShopWindow),         STEP(drawHud),                STEP(runExitOverlay),
+    STEP(runPotionSlot),         STEP(runRewardScreen),        STEP(drawLetterboxBars),
+    STEP(runDeathPrompt),        STEP(drawEndFlagRemark),      STEP(drawRewardNotice),
+    STEP(drawPurchaseNotice),    STEP(runSkipControl),         STEP(runIntroDialogue),
+};
+
+// The steps of a frame before and after its screens.
+const std::vector<NamedStep> FRAME_START = {
+    STEP(harnessBeforeFrame), STEP(keepRainLooping), STEP(clearFrame), STEP(updateKeyEdges),
+};
+const std::vector<NamedStep> FRAME_END = {
+    STEP(drawFadeIn),          STEP(updateLetterbox),     STEP(advanceTicks),
+    STEP(clearKeyEdges),       STEP(updateDamageNumbers), STEP(startRequestedEffectSounds),
+    STEP(updateMusic),         STEP(resetModelview),      STEP(drawSaveNotice),
+    STEP(advanceFrameCounter), STEP(flushDrawing),        STEP(harnessBeforeSwap),
+    STEP(windowSwapBuffers),   STEP(harnessBeforePace),   STEP(paceFrame),
+    STEP(harnessAfterFrame),
+};
+const std::vector<NamedStep> SCREENS = {
+    STEP(runLevelStart), STEP(runPlayFrame), STEP(runSplashScreen), STEP(runMenuScreen), STEP(startLocationIfSceneEnded),
+    STEP(runCharacterScreen),
+};
+
+std::vector<std::string> watched;
+
+// The frame's own step between the swap and the pacing has no name to take.
+const char* const CLEAR_CLICK = "(clearing the click)";
+
+void watch(FrameStep step) {
+    const char* name = CLEAR_CLICK;
+    for (const auto* table : {&PLAY_BLOCKS, &FRAME_START, &FRAME_END, &SCREENS})
+        for (const NamedStep& s : *table)
+            if (s.step == step) name = s.name;
+    watched.push_back(name);
+}
+
+void append(std::vector<std::string>& out, const std::vector<NamedStep>& steps) {
+    for (const NamedStep& s : steps) out.push_back(s.name);
+}
+
+class FrameOrderTest : public FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        watched.clear();
+        frameStepWatcher = watch;
+        pacingEnabled = false;
+    }
+    void TearDown() override {
+        frameStepWatcher = nullptr;
+        pacingEnabled = true;
+        levelStartPending = false;
+        gameScreen = SCREEN_SPLASH;
+    }
+};
+
+// The steps of a frame and the blocks of a play frame in their order. A
+// screen that hands over to one tested later runs it in the same frame; the
+// click is cleared only after the picture is shown.
+TEST_F(FrameOrderTest, FrameStepsAndPlayBlocksRunInTheirOrder) {
+    struct Case {
+        const char* what;
+        int screen;
+        bool levelStart;
+        std::vector<std::string> screens;
+    };
+    std::vector<std::string> play = {"runLevelStart", "runPlayFrame"};
+    append(play, PLAY_BLOCKS);
+    const Case cases[] = {
+        {"the last splash frame", SCREEN_SPLASH, false, {"runSplashScreen", "runMenuScreen", "startLocationIfSceneEnded"}},
+        {"a play frame that starts its level", SCREEN_PLAY, true, play},
+        {"the character screen", SCREEN_CHARACTER, false, {"runCharacterScreen"}},
+    };
+    for (const Case& c : cases) {
+        gameScreen = c.screen;
+        splashFrames = 479;
+        locationIndex = 1;
+        levelStartPending = c.levelStart;
+        watched.clear();
+        runFrame();
+        std::vector<std::string> expected;
+        append(expected, FRAME_START);
+        expected.insert(expected.end(), c.screens.begin(), c.screens.end());
+        append(expected, FRAME_END);
+        expected.insert(expected.end() - 3, CLEAR_CLICK);
+        EXPECT_EQ(watched, expected) << c.what;
+    }
 }
 
 }  // namespace

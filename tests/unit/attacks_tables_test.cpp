@@ -96,6 +96,32 @@ TEST_F(AttackTables, ARemovedAttackDoesNotMakeTheNextOneSkipItsStep) {
     EXPECT_EQ(enemyAttackLife[0], 5);
 }
 
+TEST_F(AttackTables, ARemovedAttackTakesNoFieldOfItsNeighbours) {
+    // every field distinct per entry, so a field left behind or shifted twice shows
+    for (int i = 0; i < 3; ++i)
+        addEnemyAttack(10.0f + i, 20.0f + i, 30.0f + i, 40 + i, 50 + i, 60 + i, 70 + i, 80 + i, 90u + i, i == 2,
+                       i != 2);
+    removeEnemyAttack(3);  // beyond the live entries: nothing changes
+    removeEnemyAttack(-1);
+    ASSERT_EQ(enemyAttackCount, 3);
+    removeEnemyAttack(1);
+    ASSERT_EQ(enemyAttackCount, 2);
+    for (int i = 0; i < 2; ++i) {
+        int was = i == 0 ? 0 : 2;
+        EXPECT_FLOAT_EQ(enemyAttackX[i], 10.0f + was) << i;
+        EXPECT_FLOAT_EQ(enemyAttackY[i], 20.0f + was) << i;
+        EXPECT_FLOAT_EQ(enemyAttackHeight[i], 30.0f + was) << i;
+        EXPECT_EQ(enemyAttackVx[i], 40 + was) << i;
+        EXPECT_EQ(enemyAttackDamage[i], 50 + was) << i;
+        EXPECT_EQ(enemyAttackLife[i], 60 + was) << i;
+        EXPECT_EQ(enemyAttackKnockback[i], 70 + was) << i;
+        EXPECT_EQ(enemyAttackFrames[i], 80 + was) << i;
+        EXPECT_EQ(enemyAttackTexture[i], 90u + was) << i;
+        EXPECT_EQ(enemyAttackLaunches[i], was == 2) << i;
+        EXPECT_EQ(enemyAttackSweeps[i], was != 2) << i;
+    }
+}
+
 TEST_F(AttackTables, ASpellWarnsFortyFiveFramesThenEruptsOnce) {
     setStandinTextureSize(288, 64);  // nine 32-pixel columns
     castSpell(2000, 3000, 15);

@@ -30,7 +30,7 @@ protected:
         static bool texturesLoaded = false;
         if (!texturesLoaded) {
             loadAllTextures();
-            loadBossTextures();
+            loadEnemySheets(ENEMY_BOSS);
             texturesLoaded = true;
         }
         resetGlRecord();
@@ -96,15 +96,7 @@ protected:
         return e;
     }
 
-    static void update(int kind, EnemyRecord& e) {
-        switch (kind) {
-            case ENEMY_SKELETON: updateSkeleton(e); break;
-            case ENEMY_WARRIOR: updateSkeletonWarrior(e); break;
-            case ENEMY_ARCHER: updateSkeletonArcher(e); break;
-            case ENEMY_DISSENTER: updateDissenter(e); break;
-            case ENEMY_BOSS: updateBoss(e); break;
-        }
-    }
+    static void update(int kind, EnemyRecord& e) { updateEnemy(kind, e); }
 
     // A sweep of one step sitting in the middle of the box: it hits once.
     static void sweepInto(const EnemyRecord& e, int damage, int knockback = 0, int step = 32) {

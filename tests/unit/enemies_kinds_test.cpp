@@ -70,7 +70,7 @@ TEST_F(EnemyKindTest, SkeletonHeadFliesAwayAndIsPickedUpAgain) {
     placeHeroineAt(2000);  // to the left: the head flies right
     std::srand(seedKnockingTheHeadOff());
     sweepInto(e, 3);
-    updateSkeleton(e);
+    update(ENEMY_SKELETON, e);
     ASSERT_TRUE(e.headless);
     EXPECT_FLOAT_EQ(e.headVy, -8 + 0.6f);  // thrown up, gravity begins
     EXPECT_GT(e.headX, 3000);
@@ -78,11 +78,11 @@ TEST_F(EnemyKindTest, SkeletonHeadFliesAwayAndIsPickedUpAgain) {
 
     // ...and never more: the next frame the headless body runs
     sweepInto(e, 3);
-    updateSkeleton(e);
+    update(ENEMY_SKELETON, e);
     EXPECT_EQ(e.stunTimer, 59);
     int frames = 0;
     while (e.headless && frames < 600) {
-        updateSkeleton(e);
+        update(ENEMY_SKELETON, e);
         ++frames;
     }
     EXPECT_FALSE(e.headless);
@@ -100,7 +100,7 @@ TEST_F(EnemyKindTest, SkeletonHeadIsKeptInsideTheMap) {
         e.headX = c.headX;
         e.headY = 100;
         e.headVx = 0;
-        updateSkeleton(e);
+        update(ENEMY_SKELETON, e);
         EXPECT_FLOAT_EQ(e.headX, c.expected);
     }
 }
@@ -113,7 +113,7 @@ TEST_F(EnemyKindTest, FarSkeletonBrakesOnlyWhileSheFacesLeft) {
         placeHeroineAt(2500);
         player.facing = c.facing;
         e.vx = 5;
-        for (int f = 0; f < 6; ++f) updateSkeleton(e);
+        for (int f = 0; f < 6; ++f) update(ENEMY_SKELETON, e);
         EXPECT_FLOAT_EQ(e.vx, c.vx) << "facing " << c.facing;
     }
 }
@@ -121,7 +121,7 @@ TEST_F(EnemyKindTest, FarSkeletonBrakesOnlyWhileSheFacesLeft) {
 TEST_F(EnemyKindTest, WarriorParryHalvesTheBlowAndStopsItReachingTheEnemyBehind) {
     EnemyRecord& w = place(ENEMY_WARRIOR, 3000, 40);
     EnemyRecord& behind = place(ENEMY_SKELETON, 3050, 40);
-    updateSkeletonWarrior(w);  // drawn standing: the shield is up
+    update(ENEMY_WARRIOR, w);  // drawn standing: the shield is up
     ASSERT_TRUE(w.blocking);
     player.st = 0;
     player.facing = 1;
@@ -129,7 +129,7 @@ TEST_F(EnemyKindTest, WarriorParryHalvesTheBlowAndStopsItReachingTheEnemyBehind)
     addSweep(2900, 4, 32, 11, 30);
     addSweep(100, 1, 32, 3, 0);  // an unrelated younger sweep moves down
     hitRegistry[1][w.id] = 1;
-    updateSkeletonWarrior(w);
+    update(ENEMY_WARRIOR, w);
     EXPECT_EQ(w.hp, 35);
     EXPECT_EQ(sweepCount, 1);
     EXPECT_FLOAT_EQ(sweepX[0], 100);
@@ -142,7 +142,7 @@ TEST_F(EnemyKindTest, WarriorParryHalvesTheBlowAndStopsItReachingTheEnemyBehind)
     EXPECT_EQ(w.flashTimer, 0);
     EXPECT_EQ(numberValue[0], 5);
     EXPECT_EQ(liveParticleCount(hitParticles), 0);
-    updateSkeleton(behind);
+    update(ENEMY_SKELETON, behind);
     EXPECT_EQ(behind.hp, 40);
 }
 
@@ -170,9 +170,9 @@ TEST_F(EnemyKindTest, AShieldParriesOnlyBlowsThatReachItBeforeAnyoneNearer) {
         EnemyRecord& s = place(ENEMY_SKELETON, heroine + side * 100, 11);
         w.cooldown = s.cooldown = 2000;  // neither swings back
         auto frame = [&]() {
-            if (c.warriorFirst) updateSkeletonWarrior(w);
-            updateSkeleton(s);
-            if (!c.warriorFirst) updateSkeletonWarrior(w);
+            if (c.warriorFirst) update(ENEMY_WARRIOR, w);
+            update(ENEMY_SKELETON, s);
+            if (!c.warriorFirst) update(ENEMY_WARRIOR, w);
             advanceSweeps();
         };
         frame();
@@ -203,9 +203,9 @@ TEST_F(EnemyKindTest, OfTwoShieldsTheNearerParries) {
     EnemyRecord& a = place(ENEMY_WARRIOR, 3000, 40);
     EnemyRecord& b = place(ENEMY_WARRIOR, 3000, 40);  // the same spot: the id decides
     EnemyRecord& far = place(ENEMY_WARRIOR, 3100, 40);
-    for (EnemyRecord* w : {&far, &b, &a}) updateSkeletonWarrior(*w);
+    for (EnemyRecord* w : {&far, &b, &a}) update(ENEMY_WARRIOR, *w);
     addSweep(2850, 6, 48, 10, 22);
-    for (EnemyRecord* w : {&far, &b, &a}) updateSkeletonWarrior(*w);
+    for (EnemyRecord* w : {&far, &b, &a}) update(ENEMY_WARRIOR, *w);
     EXPECT_EQ(sweepCount, 0) << "parried";
     EXPECT_EQ(a.hp, 35);
     EXPECT_EQ(b.hp, 40);
@@ -216,15 +216,15 @@ TEST_F(EnemyKindTest, WalkingWarriorTakesTheFullBlowAndAStunThatIsNotRestarted) 
     EnemyRecord& w = place(ENEMY_WARRIOR, 3000, 40);
     w.vx = 3;  // walking: no shield
     sweepInto(w, 11, 15);
-    updateSkeletonWarrior(w);
+    update(ENEMY_WARRIOR, w);
     EXPECT_EQ(w.hp, 29);
     EXPECT_EQ(w.stunTimer, 29);  // 30, one frame drawn
     EXPECT_EQ(w.cooldown, 180);
-    for (int f = 0; f < 10; ++f) updateSkeletonWarrior(w);
+    for (int f = 0; f < 10; ++f) update(ENEMY_WARRIOR, w);
     EXPECT_EQ(w.stunTimer, 19);
     EXPECT_EQ(w.cooldown, 170);
     sweepInto(w, 11, 15);
-    updateSkeletonWarrior(w);
+    update(ENEMY_WARRIOR, w);
     EXPECT_EQ(w.hp, 18);
     EXPECT_EQ(w.stunTimer, 18);
     EXPECT_EQ(w.cooldown, 169);
@@ -232,10 +232,10 @@ TEST_F(EnemyKindTest, WalkingWarriorTakesTheFullBlowAndAStunThatIsNotRestarted) 
 
 TEST_F(EnemyKindTest, WarriorParryCanKill) {
     EnemyRecord& w = place(ENEMY_WARRIOR, 3000, 40);
-    updateSkeletonWarrior(w);
+    update(ENEMY_WARRIOR, w);
     w.hp = 3;
     sweepInto(w, 8);
-    updateSkeletonWarrior(w);
+    update(ENEMY_WARRIOR, w);
     EXPECT_TRUE(w.dying);
     EXPECT_EQ(w.hp, 0);
 }
@@ -249,7 +249,7 @@ TEST_F(EnemyKindTest, WarriorChasesTwoPixelsSlowerWhileSheFacesLeft) {
         player.facing = c.facing;
         float fastest = 0;
         for (int f = 0; f < 30; ++f) {
-            updateSkeletonWarrior(w);
+            update(ENEMY_WARRIOR, w);
             if (w.vx > fastest) fastest = w.vx;
             placeHeroineAt(w.boxX + 80 + 600);
         }
@@ -274,13 +274,13 @@ TEST_F(EnemyKindTest, ArcherWalksInThenShootsAndBrakes) {
     EnemyRecord& a = place(ENEMY_ARCHER, 1000);
     a.attackDamage = 4;
     placeHeroineAt(1700);
-    updateSkeletonArcher(a);
+    update(ENEMY_ARCHER, a);
     EXPECT_GT(a.vx, 0);
     EXPECT_EQ(a.attackState, 0);
     placeHeroineAt(1600);
-    updateSkeletonArcher(a);
+    update(ENEMY_ARCHER, a);
     EXPECT_EQ(a.attackState, 1);
-    for (int f = 0; f < 3; ++f) updateSkeletonArcher(a);
+    for (int f = 0; f < 3; ++f) update(ENEMY_ARCHER, a);
     EXPECT_FLOAT_EQ(a.vx, 0);
     int frames = runUntilAttacks(ENEMY_ARCHER, a, 1);
     EXPECT_EQ(frames, 35 - 4 + 1);  // frame 7 of the draw shows at count 35
@@ -369,12 +369,12 @@ TEST_F(EnemyKindTest, BossThirdBlowTeleportsAndBlowsDuringItCountForNothing) {
     placeHeroineAt(6000);
     for (int blow = 1; blow <= 2; ++blow) {
         sweepInto(b, 4);
-        updateBoss(b);
+        update(ENEMY_BOSS, b);
         EXPECT_EQ(b.hitsTaken, blow);
         EXPECT_EQ(b.teleportPhase, 0);
     }
     sweepInto(b, 4);
-    updateBoss(b);
+    update(ENEMY_BOSS, b);
     EXPECT_EQ(b.hp, 138);
     EXPECT_EQ(b.teleportPhase, 1);
     EXPECT_EQ(b.hitsTaken, 0);
@@ -382,7 +382,7 @@ TEST_F(EnemyKindTest, BossThirdBlowTeleportsAndBlowsDuringItCountForNothing) {
     int frames = 0;
     while (b.teleportPhase != 0 && frames < 200) {
         sweepInto(b, 4);
-        updateBoss(b);
+        update(ENEMY_BOSS, b);
         ++frames;
     }
     EXPECT_EQ(frames, 24 + 18);  // vanishing 24 counts, appearing 18
@@ -402,9 +402,9 @@ TEST_F(EnemyKindTest, BossTeleportingPastTheRightEndStopsAtTheLimit) {
         if (std::rand() % 2 != 0) break;
     }
     std::srand(s);
-    updateBoss(b);
+    update(ENEMY_BOSS, b);
     ASSERT_EQ(b.teleportPhase, 2);
-    updateBoss(b);
+    update(ENEMY_BOSS, b);
     EXPECT_EQ(b.boxX + b.boxW, 8000);
 }
 
@@ -415,14 +415,14 @@ TEST_F(EnemyKindTest, BossHellfireThrowsTwoBoltsPerSwing) {
         enemyAttackCount = 0;
         EnemyRecord& b = place(ENEMY_BOSS, 3000, 150);
         placeHeroineAt(c.heroineX);
-        updateBoss(b);
+        update(ENEMY_BOSS, b);
         b.attackChoice = 2;
-        for (int f = 0; f < 39; ++f) updateBoss(b);
+        for (int f = 0; f < 39; ++f) update(ENEMY_BOSS, b);
         ASSERT_EQ(enemyAttackCount, 2);
         for (int i = 0; i < 2; ++i) {
             EXPECT_EQ(enemyAttackDamage[i], c.damage);
             EXPECT_EQ(enemyAttackVx[i], c.vx);
-            EXPECT_EQ(enemyAttackTexture[i], bossSheets[BOSS_HELLFIRE]);
+            EXPECT_EQ(enemyAttackTexture[i], enemySheetTexture(ENEMY_BOSS, BOSS_HELLFIRE));
             EXPECT_EQ(enemyAttackFrames[i], 5);
         }
         EXPECT_EQ(b.cooldown, 45);

@@ -118,7 +118,7 @@ protected:
             if (t == textureOf("Res/animation/skelet_archer/skelet_archer_stay.png")) c = 'A';
             if (t == textureOf("Res/animation/dissenter/stay.png")) c = 'D';
             if (t == textureOf("Res/animation/skelet_warrior/block.png")) c = 'W';
-            if (t == bossSheets[BOSS_STAY]) c = 'B';
+            if (t == enemySheetTexture(ENEMY_BOSS, BOSS_STAY)) c = 'B';
             if (out.empty() || out.back() != c) out += c;
         }
         return out;
@@ -217,10 +217,10 @@ TEST_F(EnemyModelTest, SweepReachesABoxAlongItsRemainingPath) {
 TEST_F(EnemyModelTest, ASweepHurtsAnEnemyOnceAndASecondSweepMayAgain) {
     EnemyRecord& e = place(ENEMY_ARCHER, 1000, 50);
     addSweep(static_cast<float>(e.boxX + 10), 30, 0, 7, 0);
-    for (int f = 0; f < 20; ++f) updateSkeletonArcher(e);
+    for (int f = 0; f < 20; ++f) update(ENEMY_ARCHER, e);
     EXPECT_EQ(e.hp, 43);
     addSweep(static_cast<float>(e.boxX + 10), 30, 0, 4, 0);
-    for (int f = 0; f < 20; ++f) updateSkeletonArcher(e);
+    for (int f = 0; f < 20; ++f) update(ENEMY_ARCHER, e);
     EXPECT_EQ(e.hp, 39);
     EXPECT_EQ(damageNumberCount, 2);
 }
@@ -229,13 +229,13 @@ TEST_F(EnemyModelTest, AHitFeedsTheHeroinesStaminaUnlessASkillRuns) {
     EnemyRecord& e = place(ENEMY_DISSENTER, 1000, 50);
     player.st = 0;
     sweepInto(e, 9);
-    updateDissenter(e);
+    update(ENEMY_DISSENTER, e);
     EXPECT_FLOAT_EQ(player.st, 4);
     EXPECT_EQ(e.flashTimer, 5);
     EXPECT_EQ(hitRegistry[0][e.id], 1);
     player.skillStrike = true;
     sweepInto(e, 9);
-    updateDissenter(e);
+    update(ENEMY_DISSENTER, e);
     EXPECT_FLOAT_EQ(player.st, 4);
     EXPECT_EQ(e.hp, 32);
 }
@@ -258,12 +258,37 @@ TEST_F(EnemyModelTest, LandedBlowsShieldsAndDeathsAskForTheirSounds) {
         clearEnemyTables();
         clearSweeps();
         EnemyRecord& e = place(c.kind, 1000, c.hp);
-        if (c.kind == ENEMY_WARRIOR) updateSkeletonWarrior(e);  // standing: the shield is up
+        if (c.kind == ENEMY_WARRIOR) update(ENEMY_WARRIOR, e);  // standing: the shield is up
         sweepInto(e, c.damage);
         if (c.registered) hitRegistry[0][e.id] = 1;
         takeSoundRequests();
         update(c.kind, e);
         EXPECT_EQ(takeSoundRequests(), c.sounds) << c.what;
+    }
+}
+
+// The one reaction with each kind's values: how long it is stunned (one
+// frame of it already drawn), whether it is thrown up, and the warrior's wait
+// before it attacks again.
+TEST_F(EnemyModelTest, ALandedBlowStunsAndThrowsEachKindByItsOwnValues) {
+    struct {
+        int kind, stunLeft;
+        float vy;  // −16, then one frame of gravity and friction
+        int cooldown;
+    } cases[] = {
+        {ENEMY_SKELETON, 59, -12.5f, 0}, {ENEMY_WARRIOR, 29, -12.5f, 180}, {ENEMY_ARCHER, 59, 0, 0},
+        {ENEMY_DISSENTER, 29, 0, 0},     {ENEMY_BOSS, 29, 0, 0},
+    };
+    for (auto& c : cases) {
+        clearEnemyTables();
+        clearSweeps();
+        EnemyRecord& e = place(c.kind, 1000);
+        sweepInto(e, 5);
+        update(c.kind, e);
+        EXPECT_EQ(e.hp, 25) << c.kind;
+        EXPECT_EQ(e.stunTimer, c.stunLeft) << c.kind;
+        EXPECT_FLOAT_EQ(e.vy, c.vy) << c.kind;
+        EXPECT_EQ(e.cooldown, c.cooldown) << c.kind;
     }
 }
 
@@ -307,7 +332,7 @@ TEST_F(EnemyModelTest, ParticlesNeedBothSettingsAndCountByDirection) {
         rainActive = c.rain;
         EnemyRecord& e = place(ENEMY_ARCHER, 1000, 50);
         sweepInto(e, 3, 0, c.step);
-        updateSkeletonArcher(e);
+        update(ENEMY_ARCHER, e);
         EXPECT_EQ(liveParticleCount(hitParticles), c.expected)
             << c.blood << c.particles << c.rain << " step " << c.step;
     }
@@ -334,24 +359,24 @@ TEST_F(EnemyModelTest, RegenerationOnSecondTicksButNeverForTheSkeleton) {
     boss.hp = 100;
     boss.teleportPhase = 1;
     boss.stunTimer = 20;
-    updateBoss(boss);
+    update(ENEMY_BOSS, boss);
     EXPECT_EQ(boss.hp, 101);
 }
 
 TEST_F(EnemyModelTest, GravityOnlyOffTheGroundAndCappedAt48) {
     EnemyRecord& grounded = place(ENEMY_ARCHER, 1000);
-    updateSkeletonArcher(grounded);
+    update(ENEMY_ARCHER, grounded);
     EXPECT_FLOAT_EQ(grounded.vy, 0);
     EXPECT_FLOAT_EQ(grounded.y, TEST_FLOOR_Y - 600);
 
     EnemyRecord& falling = place(ENEMY_ARCHER, 2000);
     falling.y = 1000;
     updateBox(falling);
-    updateSkeletonArcher(falling);
+    update(ENEMY_ARCHER, falling);
     EXPECT_FLOAT_EQ(falling.y, 1003);  // +3, moved, then friction
     EXPECT_FLOAT_EQ(falling.vy, 2.5f);
     falling.vy = 47;
-    updateSkeletonArcher(falling);
+    update(ENEMY_ARCHER, falling);
     EXPECT_FLOAT_EQ(falling.y, 1051);  // 47 + 3 capped at 48
     EXPECT_FLOAT_EQ(falling.vy, 47.5f);
 }
@@ -363,7 +388,7 @@ TEST_F(EnemyModelTest, ADeadBodyInMidAirFallsThreePixelsPerFrame) {
     e.dying = e.dead = true;
     updateBox(e);
     for (int f = 1; f <= 5; ++f) {
-        updateSkeleton(e);
+        update(ENEMY_SKELETON, e);
         EXPECT_FLOAT_EQ(e.y, 1000 + 3 * f);
     }
     EXPECT_EQ(e.animCounter, 0);  // the corpse's counter is frozen
@@ -401,17 +426,17 @@ TEST_F(EnemyModelTest, LandingStopsOnTheFloorAndWallsStopTheWalk) {
     EnemyRecord& e = place(ENEMY_ARCHER, 1000);
     e.y = TEST_FLOOR_Y - 600 - 100;
     updateBox(e);
-    for (int f = 0; f < 40; ++f) updateSkeletonArcher(e);
+    for (int f = 0; f < 40; ++f) update(ENEMY_ARCHER, e);
     EXPECT_GE(e.y + e.height, TEST_FLOOR_Y - 1);
     EXPECT_LE(e.y + e.height, TEST_FLOOR_Y);
     EXPECT_FLOAT_EQ(e.vy, 0);
 
     markSolidRect(0, 64, 4000, 1200);  // a wall from x 1200
     e.vx = 31;                // the far heroine's idle brake takes 1 first
-    updateSkeletonArcher(e);  // the right edge 1080 + 30 ends short of the wall: moves
+    update(ENEMY_ARCHER, e);  // the right edge 1080 + 30 ends short of the wall: moves
     EXPECT_FLOAT_EQ(e.x, 700 + 30);
     e.vx = 101;               // 1110 + 100 probes inside the wall
-    updateSkeletonArcher(e);
+    update(ENEMY_ARCHER, e);
     EXPECT_FLOAT_EQ(e.x, 730);
     EXPECT_FLOAT_EQ(e.vx, 0);
 }
@@ -419,21 +444,21 @@ TEST_F(EnemyModelTest, LandingStopsOnTheFloorAndWallsStopTheWalk) {
 TEST_F(EnemyModelTest, MapLimitsHoldTheBoxInside) {
     EnemyRecord& e = place(ENEMY_ARCHER, 1000);
     e.boxX = -10;
-    updateSkeletonArcher(e);
+    update(ENEMY_ARCHER, e);
     EXPECT_EQ(e.boxX, 0);
     e.boxX = 7900;
-    updateSkeletonArcher(e);
+    update(ENEMY_ARCHER, e);
     EXPECT_EQ(e.boxX + e.boxW, 8000);
 }
 
 TEST_F(EnemyModelTest, HealthBarWhileTheHudIsShown) {
     EnemyRecord& e = place(ENEMY_DISSENTER, 1000, 40);
     e.hp = 10;
-    updateDissenter(e);
+    update(ENEMY_DISSENTER, e);
     EXPECT_FALSE(drew("Res/interface/hp_bar_7.png"));
     hudVisible = true;
     resetGlRecord();
-    updateDissenter(e);
+    update(ENEMY_DISSENTER, e);
     ASSERT_TRUE(drew("Res/interface/hp_bar_1.png"));
     const RecordedPrimitive* fill = nullptr;
     for (const RecordedPrimitive& p : glRecord.primitives)
@@ -445,7 +470,7 @@ TEST_F(EnemyModelTest, HealthBarWhileTheHudIsShown) {
     // the boss has no bar over its head
     EnemyRecord& boss = place(ENEMY_BOSS, 3000, 150);
     resetGlRecord();
-    updateBoss(boss);
+    update(ENEMY_BOSS, boss);
     EXPECT_FALSE(drew("Res/interface/hp_bar_1.png"));
 }
 
@@ -454,12 +479,12 @@ TEST_F(EnemyModelTest, AFinishedDeathLeavesACorpseThatIsNeverHit) {
     questProgress = 0;
     EnemyRecord& e = place(ENEMY_ARCHER, 1000, 4);
     sweepInto(e, 10);
-    updateSkeletonArcher(e);
+    update(ENEMY_ARCHER, e);
     EXPECT_TRUE(e.dying);
     EXPECT_EQ(e.hp, 0);
     int frames = 1;
     while (!e.dead && frames < 200) {
-        updateSkeletonArcher(e);
+        update(ENEMY_ARCHER, e);
         ++frames;
     }
     EXPECT_TRUE(e.dead);
@@ -467,7 +492,7 @@ TEST_F(EnemyModelTest, AFinishedDeathLeavesACorpseThatIsNeverHit) {
     EXPECT_EQ(frames, 43);  // death frame 6 shows from count 42
     EXPECT_EQ(questProgress, 1);  // counted once, when the animation ends
     sweepInto(e, 10);
-    updateSkeletonArcher(e);
+    update(ENEMY_ARCHER, e);
     EXPECT_EQ(e.hp, 0);
     EXPECT_EQ(e.frame, 6);
     EXPECT_EQ(questProgress, 1);

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "app/snapshot.h"
+#include "ui/ui.h"
 #include "ui/settings.h"
 
 namespace {
@@ -125,6 +127,46 @@ TEST_F(SettingsTest, NulBytesAndDoubledCarriageReturnsKeepEveryValueInItsLine) {
         EXPECT_FALSE(fullscreenEnabled);
         EXPECT_EQ(resolutionIndex, 4);
         EXPECT_FLOAT_EQ(volume, 0.3f);
+    }
+}
+
+// A setting is one row of the table: that alone must give it its line in
+// the file, its key in the snapshot and a button of its own.
+TEST_F(SettingsTest, EveryRowIsSavedLoadedDumpedAndHasItsOwnButton) {
+    for (int k = 0; k < SETTING_COUNT; ++k) {
+        const SettingRow* s = settingOnButton(k);
+        ASSERT_NE(s, nullptr) << "button " << k;
+        EXPECT_EQ(s->button, k);  // and so no other row claims it
+    }
+    // what the snapshot says of the row, up to the next key
+    auto dumped = [](const SettingRow& s) {
+        JsonWriter j;
+        jsonBeginObject(j);
+        dumpUiState(j);
+        std::string key = std::string("\"") + s.name + "\": ";
+        size_t at = j.text.find(key);
+        if (at == std::string::npos) return std::string("no key ") + s.name;
+        at += key.size();
+        return j.text.substr(at, j.text.find_first_of(",}", at) - at);
+    };
+    size_t lastKey = 0;
+    for (const SettingRow& s : SETTINGS) {
+        resetDefaults();
+        fullscreenEnabled = false;  // so that the resolution line counts
+        std::string before = dumped(s);
+        changeSetting(s);
+        std::string changed = dumped(s);
+        EXPECT_NE(changed, before) << s.name;
+        ASSERT_TRUE(saveSettings());
+        resetDefaults();
+        loadSettings();
+        EXPECT_EQ(dumped(s), changed) << s.name;
+        // the snapshot keeps the rows in the order of the file
+        JsonWriter j;
+        dumpUiState(j);
+        size_t at = j.text.find(std::string("\"") + s.name + "\"");
+        EXPECT_GE(at, lastKey) << s.name;
+        lastKey = at;
     }
 }
 

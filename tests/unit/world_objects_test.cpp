@@ -88,32 +88,32 @@ TEST_F(WorldObjects, MarkersBecomeChestsCharactersTheCoffinAndEnemies) {
     EXPECT_FLOAT_EQ(skeletons[0].x, 3600);
 }
 
-TEST_F(WorldObjects, EnemyMarkerValuesPerKind) {
-    level({{"m_skelet.png", 900, 900, 16, 40}}, -40, 100);
+TEST_F(WorldObjects, EachEnemyMarkerCreatesItsKindWithItsCreationValues) {
     struct Case {
         const char* image;
-        int hp, attack, defence, w1, h1;
+        int kind, hp, attack;
     } cases[] = {
-        {"m_skelet.png", 30, 7, 7, 320, 320},
-        {"m_warrior.png", 40, 8, 7, 320, 320},
-        {"m_skelet_archer.png", 25, 5, 5, 128, 256},
-        {"m_sek.png", 30, 7, 5, 128, 256},
-        {"m_boss_1.png", 0, 0, 0, 320, 320},
+        // at level 3: 5L+15, 2L+1; 5L+25, 2L+1; 5L+10, int(1.5L+1); 5L+15, int(1.5L+1); the boss's fixed values
+        {"m_skelet.png", ENEMY_SKELETON, 30, 7},  {"m_warrior.png", ENEMY_WARRIOR, 40, 7},
+        {"m_skelet_archer.png", ENEMY_ARCHER, 25, 5}, {"m_sek.png", ENEMY_DISSENTER, 30, 5},
+        {"m_boss_1.png", ENEMY_BOSS, 150, 5},
     };
+    player.level = 3;
     for (const Case& c : cases) {
-        int kind = enemyKindOfImage(c.image);
-        ASSERT_GE(kind, 0) << c.image;
-        EnemyMarkerValues v = enemyMarkerValues(kind, 0, 3);
-        EXPECT_EQ(v.hp, c.hp) << c.image;
-        EXPECT_EQ(v.attack, c.attack) << c.image;
-        EXPECT_EQ(v.defence, c.defence) << c.image;
-        EXPECT_EQ(v.sizeW1, c.w1) << c.image;
-        EXPECT_EQ(v.sizeH1, c.h1) << c.image;
-        EXPECT_EQ(v.sizeW2, 160);
-        EXPECT_EQ(v.offsetX, -120);
-        EXPECT_EQ(v.offsetY, -80);
-        EXPECT_FLOAT_EQ(v.x, 3640);
-        EXPECT_FLOAT_EQ(v.y, 2800);
+        clearEnemyTables();
+        level({{c.image, 900, 900, 16, 40}}, -40, 100);
+        ASSERT_EQ(enemyKindOfImage(c.image), c.kind) << c.image;
+        instantiateMapObjects();
+        EXPECT_EQ(mapObjectCount, 0) << c.image;
+        ASSERT_EQ(totalEnemyCount(), 1) << c.image;
+        ASSERT_EQ(*enemyCountOf(c.kind), 1) << c.image;
+        const EnemyRecord& e = enemyTable(c.kind)[0];
+        EXPECT_EQ(e.hp, c.hp) << c.image;
+        EXPECT_EQ(e.maxHp, c.hp) << c.image;
+        EXPECT_EQ(e.attackDamage, c.attack) << c.image;
+        // the marker's height comes off its top, and the level's origin is not
+        EXPECT_FLOAT_EQ(e.x, 3640) << c.image;
+        EXPECT_FLOAT_EQ(e.y, 2800) << c.image;
     }
     EXPECT_EQ(enemyKindOfImage("m_skelet"), -1);
 }

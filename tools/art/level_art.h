@@ -5,21 +5,24 @@
 
 namespace levelart {
 
-// ground, ledges and walls
+// ground, ledges and walls, each drawn in several copies (variant 0, 1, ...)
 void groundForest(Image& out, int variant);
 void groundForestFill(Image& out, int variant);
-void ledgeForest(Image& out);
+void ledgeForest(Image& out, int variant);
 void groundCastle(Image& out, int variant);
 void groundCastleFill(Image& out, int variant);
-void ledgeCastle(Image& out);
-void wallCastle(Image& out);
+void ledgeCastle(Image& out, int variant);
+void wallCastle(Image& out, int variant);
+void wallCastleTop(Image& out, int variant);
 void groundHell(Image& out, int variant);
 void groundHellFill(Image& out, int variant);
-void ledgeHell(Image& out);
-void wallHell(Image& out);
+void ledgeHell(Image& out, int variant);
+void wallHell(Image& out, int variant);
+void wallHellTop(Image& out, int variant);
 void groundCity(Image& out, int variant);
 void groundCityFill(Image& out, int variant);
-void wallCity(Image& out);
+void wallCity(Image& out, int variant);
+void wallCityTop(Image& out, int variant);
 
 // the forest
 void oak(Image& out);

@@ -190,54 +190,42 @@ void chimney(Image& img, int x, int y, int w, int h) {
 // The houses are drawn to the heroine's measure: she stands 56 pixels tall,
 // so a door is 64 high and a window about the size of her upper body.
 
-// A two-storey timber-framed house: the upper floor juts out over the
-// lower, the roof's long side faces the street, with a dormer in it.
+// Every house keeps below 124 pixels (496 on screen): with the street 192
+// pixels above the bottom of a 720-line window, its roof and chimney stay
+// inside the window with sky above them.
+
+// A timber-framed house with its long side to the street and a dormer in
+// the tiled roof.
 void house1(Image& out) {
     Image fig = makeImage(out.width, out.height);
-    chimney(fig, 122, 0, 12, 26);
+    chimney(fig, 122, 0, 12, 20);
     Image roof = makeImage(out.width, out.height);
-    poly(roof, {36, 8, 132, 8, 164, 52, 4, 52}, pal::WHITE);
-    roofTiles(fig, roof, pal::ROOF, 8, 40);
-    fillRect(fig, 36, 7, 97, 1, pal::ROOF[3]);
-    fillRect(fig, 36, 8, 97, 1, pal::ROOF[2]);
+    poly(roof, {36, 6, 132, 6, 164, 40, 4, 40}, pal::WHITE);
+    roofTiles(fig, roof, pal::ROOF, 6, 40);
+    fillRect(fig, 36, 5, 97, 1, pal::ROOF[3]);
+    fillRect(fig, 36, 6, 97, 1, pal::ROOF[2]);
     // the dormer: a little gabled window standing in the roof
-    plaster(fig, 70, 28, 28, 22, 411);
-    poly(fig, {70, 28, 84, 18, 98, 28}, pal::PLASTER[1]);
-    glazed(fig, 77, 31, 14, 15, false, false);
+    plaster(fig, 70, 24, 28, 15, 411);
+    poly(fig, {70, 24, 84, 14, 98, 24}, pal::PLASTER[1]);
+    glazed(fig, 78, 26, 12, 10, false, true);
     Image dormerRoof = makeImage(out.width, out.height);
-    poly(dormerRoof, {64, 30, 84, 12, 104, 30, 100, 31, 84, 18, 68, 31}, pal::WHITE);
-    roofTiles(fig, dormerRoof, pal::ROOF, 12, 84);
-    beamH(fig, 4, 52, 160);  // the fascia along the eaves
-    // upper floor
-    plaster(fig, 9, 54, 150, 44, 412);
-    beamH(fig, 9, 54, 150);
-    for (int px : {9, 40, 86, 130, 157}) postV(fig, px, 56, 42);
-    brace(fig, 11, 96, 38, 58);
-    brace(fig, 155, 96, 132, 58);
-    brace(fig, 84, 58, 80, 70);
-    brace(fig, 88, 58, 92, 70);
-    glazed(fig, 52, 64, 18, 22, true, false);
-    glazed(fig, 98, 64, 18, 22, true, true);
-    flowerBox(fig, 97, 90, 20);
-    shadeUnder(fig, 9, 56, 150, 3);
-    beamH(fig, 7, 98, 154);  // the jetty
-    // ground floor
-    plaster(fig, 13, 100, 142, 76, 413);
-    for (int px : {13, 60, 108, 153}) postV(fig, px, 100, 76);
-    for (int jx = 10; jx < 158; jx += 9) {  // joist ends under the jetty
-        fillRect(fig, jx, 100, 2, 2, pal::WOOD[0]);
-        putPixel(fig, jx, 100, pal::WOOD[2]);
-    }
-    shadeUnder(fig, 13, 102, 142, 5);
-    door(fig, 71, 112, 26, 64);
-    fillRect(fig, 68, 110, 32, 2, pal::WOOD[2]);  // the lintel
-    fillRect(fig, 68, 111, 32, 1, pal::WOOD[0]);
-    glazed(fig, 27, 118, 18, 24, true, false);
-    glazed(fig, 123, 118, 18, 24, false, true);
-    flowerBox(fig, 121, 146, 22);
+    poly(dormerRoof, {64, 26, 84, 8, 104, 26, 100, 27, 84, 14, 68, 27}, pal::WHITE);
+    roofTiles(fig, dormerRoof, pal::ROOF, 8, 84);
+    beamH(fig, 4, 40, 160);  // the fascia along the eaves
+    plaster(fig, 13, 42, 142, 68, 413);
+    for (int px : {13, 60, 108, 153}) postV(fig, px, 42, 68);
+    brace(fig, 15, 108, 34, 82);
+    brace(fig, 151, 108, 132, 82);
+    shadeUnder(fig, 13, 42, 142, 4);
+    door(fig, 71, 46, 26, 64);
+    fillRect(fig, 68, 44, 32, 2, pal::WOOD[2]);  // the lintel
+    fillRect(fig, 68, 45, 32, 1, pal::WOOD[0]);
+    glazed(fig, 27, 52, 18, 24, true, false);
+    glazed(fig, 123, 52, 18, 24, false, true);
+    flowerBox(fig, 121, 80, 22);
     // the stone footing and the step before the door
-    stonework(fig, 11, 176, 146, 8, 4, pal::STONE, pal::STONE[0], 414);
-    bevelPanel(fig, 66, 178, 36, 6, pal::STONE, false);
+    stonework(fig, 11, 110, 146, 8, 4, pal::STONE, pal::STONE[0], 414);
+    bevelPanel(fig, 66, 112, 36, 6, pal::STONE, false);
     addOutline(fig, pal::OUTLINE);
     blit(out, fig, 0, 0);
 }
@@ -245,119 +233,106 @@ void house1(Image& out) {
 // A low stone cottage under thatch.
 void house2(Image& out) {
     Image fig = makeImage(out.width, out.height);
-    chimney(fig, 104, 0, 12, 32);
+    chimney(fig, 104, 0, 12, 20);
     Image roof = makeImage(out.width, out.height);
-    poly(roof, {32, 16, 116, 16, 121, 19, 146, 68, 145, 70, 3, 70, 2, 68, 27, 19}, pal::WHITE);
+    poly(roof, {32, 6, 116, 6, 121, 9, 146, 40, 145, 42, 3, 42, 2, 40, 27, 9}, pal::WHITE);
     thatch(fig, roof, 421);
     // binding bands and the bundled ridge
-    for (int y : {33, 51})
+    for (int y : {19, 30})
         for (int x = 0; x < out.width; ++x)
             if (getPixel(roof, x, y).a) putPixel(fig, x, y, x % 4 ? pal::PARCHMENT[0] : pal::LEATHER[1]);
-    fillRect(fig, 30, 14, 88, 4, pal::LEATHER[2]);
-    fillRect(fig, 30, 14, 88, 1, pal::LEATHER[3]);
-    for (int x = 30; x < 118; x += 5) putPixel(fig, x, 17, pal::LEATHER[0]);
+    fillRect(fig, 30, 4, 88, 4, pal::LEATHER[2]);
+    fillRect(fig, 30, 4, 88, 1, pal::LEATHER[3]);
+    for (int x = 30; x < 118; x += 5) putPixel(fig, x, 7, pal::LEATHER[0]);
     // the eaves: a thick rounded edge, straw ends hanging down
     for (int x = 3; x < 146; ++x) {
-        fillRect(fig, x, 66, 1, 4, pal::PARCHMENT[0]);
-        putPixel(fig, x, 66, pal::PARCHMENT[2]);
-        if (x % 3 == 0) putPixel(fig, x, 70, pal::PARCHMENT[0]);
-        if (x % 7 == 2) putPixel(fig, x, 71, pal::PARCHMENT[0]);
+        fillRect(fig, x, 38, 1, 4, pal::PARCHMENT[0]);
+        putPixel(fig, x, 38, pal::PARCHMENT[2]);
+        if (x % 3 == 0) putPixel(fig, x, 42, pal::PARCHMENT[0]);
+        if (x % 7 == 2) putPixel(fig, x, 43, pal::PARCHMENT[0]);
     }
     // walls of fieldstone
-    stonework(fig, 10, 71, 128, 71, 6, pal::STONE, pal::PLASTER[0], 422);
-    shadeUnder(fig, 10, 71, 128, 5);
-    door(fig, 86, 78, 26, 64);
-    fillRect(fig, 83, 76, 32, 2, pal::WOOD[2]);  // the lintel
-    fillRect(fig, 83, 77, 32, 1, pal::WOOD[0]);
-    glazed(fig, 32, 90, 20, 22, true, false);
-    flowerBox(fig, 30, 116, 24);
+    stonework(fig, 10, 43, 128, 67, 6, pal::STONE, pal::PLASTER[0], 422);
+    shadeUnder(fig, 10, 43, 128, 5);
+    door(fig, 86, 46, 26, 64);
+    fillRect(fig, 83, 44, 32, 2, pal::WOOD[2]);  // the lintel
+    fillRect(fig, 83, 45, 32, 1, pal::WOOD[0]);
+    glazed(fig, 32, 56, 20, 22, true, false);
+    flowerBox(fig, 30, 82, 24);
     // a lantern by the door
-    fillRect(fig, 117, 94, 6, 1, pal::STEEL[0]);
-    fillRect(fig, 120, 95, 1, 2, pal::STEEL[0]);
-    fillRect(fig, 118, 97, 5, 8, pal::STEEL[0]);
-    fillRect(fig, 119, 98, 3, 6, pal::GOLD[3]);
-    putPixel(fig, 120, 100, pal::FIRE[3]);
+    fillRect(fig, 117, 62, 6, 1, pal::STEEL[0]);
+    fillRect(fig, 120, 63, 1, 2, pal::STEEL[0]);
+    fillRect(fig, 118, 65, 5, 8, pal::STEEL[0]);
+    fillRect(fig, 119, 66, 3, 6, pal::GOLD[3]);
+    putPixel(fig, 120, 68, pal::FIRE[3]);
     // the footing
-    stonework(fig, 8, 142, 132, 8, 4, pal::STONE, pal::STONE[0], 423);
-    for (int x = 8; x < 140; ++x) putPixel(fig, x, 142, pal::STONE[0]);
-    bevelPanel(fig, 82, 144, 34, 6, pal::STONE, false);
+    stonework(fig, 8, 110, 132, 8, 4, pal::STONE, pal::STONE[0], 423);
+    for (int x = 8; x < 140; ++x) putPixel(fig, x, 110, pal::STONE[0]);
+    bevelPanel(fig, 82, 112, 34, 6, pal::STONE, false);
     addOutline(fig, pal::OUTLINE);
     blit(out, fig, 0, 0);
 }
 
-// A tall town house with its gable to the street, the inn's sign hanging
-// from it, a shop window on the ground floor.
+// A town house with its gable to the street, the inn's sign hanging from
+// it, a shop window on the ground floor and the attic's windows above.
 void house3(Image& out) {
     Image fig = makeImage(out.width, out.height);
     // the gable: tiles along both slopes, timbered plaster inside
     Image gable = makeImage(out.width, out.height);
-    poly(gable, {88, 1, 174, 70, 1, 70}, pal::WHITE);
+    poly(gable, {88, 1, 174, 46, 1, 46}, pal::WHITE);
     Image inner = makeImage(out.width, out.height);
-    poly(inner, {88, 13, 159, 70, 17, 70}, pal::WHITE);
+    poly(inner, {88, 12, 159, 46, 17, 46}, pal::WHITE);
     for (int y = 0; y < out.height; ++y)
         for (int x = 0; x < out.width; ++x)
             if (getPixel(inner, x, y).a) putPixel(gable, x, y, CLEAR);
     roofTiles(fig, gable, pal::ROOF, 1, 88);
-    for (int y = 13; y < 71; ++y)
+    for (int y = 12; y < 47; ++y)
         for (int x = 0; x < out.width; ++x)
             if (getPixel(inner, x, y).a) putPixel(fig, x, y, noise(x / 2, y, 431, 100) < 5 ? pal::PLASTER[0] : pal::PLASTER[1]);
     // the bargeboards inside the tiles
-    drawLine(fig, 88, 13, 17, 70, pal::WOOD[2]);
-    drawLine(fig, 88, 14, 18, 70, pal::WOOD[0]);
-    drawLine(fig, 88, 13, 159, 70, pal::WOOD[1]);
-    drawLine(fig, 88, 14, 158, 70, pal::WOOD[0]);
-    postV(fig, 87, 15, 55);
-    beamH(fig, 44, 42, 88);
-    brace(fig, 34, 68, 56, 45);
-    brace(fig, 142, 68, 120, 45);
-    glazed(fig, 72, 48, 11, 16, false, true);
-    glazed(fig, 93, 48, 11, 16, false, false);
-    beamH(fig, 1, 70, 174);
-    // first floor
-    plaster(fig, 6, 72, 164, 44, 432);
-    for (int px : {6, 46, 84, 91, 129, 168}) postV(fig, px, 72, 44);
-    for (int bay : {6, 129}) {  // crossed braces in the end bays
-        brace(fig, bay + 2, 114, bay + 38, 74);
-        brace(fig, bay + 38, 114, bay + 2, 74);
-    }
-    glazed(fig, 56, 80, 18, 22, true, false);
-    glazed(fig, 102, 80, 18, 22, true, false);
-    fillRect(fig, 86, 78, 5, 30, pal::PLASTER[1]);
-    putPixel(fig, 87, 84, pal::WOOD[1]);
-    shadeUnder(fig, 6, 72, 164, 3);
-    beamH(fig, 4, 116, 168);
+    drawLine(fig, 88, 12, 17, 46, pal::WOOD[2]);
+    drawLine(fig, 88, 13, 18, 46, pal::WOOD[0]);
+    drawLine(fig, 88, 12, 159, 46, pal::WOOD[1]);
+    drawLine(fig, 88, 13, 158, 46, pal::WOOD[0]);
+    postV(fig, 87, 14, 32);
+    beamH(fig, 56, 28, 64);
+    brace(fig, 30, 44, 50, 31);
+    brace(fig, 146, 44, 126, 31);
+    glazed(fig, 72, 31, 11, 12, false, true);
+    glazed(fig, 93, 31, 11, 12, false, false);
+    beamH(fig, 1, 46, 174);
     // ground floor
-    plaster(fig, 10, 118, 156, 72, 433);
+    plaster(fig, 10, 48, 156, 66, 433);
     for (int jx = 7; jx < 168; jx += 9) {
-        fillRect(fig, jx, 118, 2, 2, pal::WOOD[0]);
-        putPixel(fig, jx, 118, pal::WOOD[2]);
+        fillRect(fig, jx, 48, 2, 2, pal::WOOD[0]);
+        putPixel(fig, jx, 48, pal::WOOD[2]);
     }
-    for (int px : {10, 66, 110, 164}) postV(fig, px, 118, 72);
-    shadeUnder(fig, 10, 120, 156, 5);
+    for (int px : {10, 66, 110, 164}) postV(fig, px, 48, 66);
+    shadeUnder(fig, 10, 50, 156, 5);
     // the shop window: small panes under an awning
-    glazed(fig, 117, 140, 42, 26, false, true);
-    for (int x = 121; x < 158; x += 6) fillRect(fig, x, 141, 1, 24, pal::WOOD[1]);
+    glazed(fig, 117, 70, 42, 26, false, true);
+    for (int x = 121; x < 158; x += 6) fillRect(fig, x, 71, 1, 24, pal::WOOD[1]);
     for (int x = 114; x < 163; ++x) {
         Rgba c = (x / 5) % 2 ? pal::CLOTH_RED[2] : pal::PLASTER[3];
-        fillRect(fig, x, 132, 1, 5, c);
-        putPixel(fig, x, 137, (x / 5) % 2 ? pal::CLOTH_RED[0] : pal::PLASTER[0]);
+        fillRect(fig, x, 62, 1, 5, c);
+        putPixel(fig, x, 67, (x / 5) % 2 ? pal::CLOTH_RED[0] : pal::PLASTER[0]);
     }
-    glazed(fig, 30, 136, 20, 24, true, false);
-    door(fig, 76, 126, 26, 64);
-    fillRect(fig, 73, 124, 32, 2, pal::STONE[2]);
+    glazed(fig, 30, 66, 20, 24, true, false);
+    door(fig, 76, 50, 26, 64);
+    fillRect(fig, 73, 48, 32, 2, pal::STONE[2]);
     // the inn's sign on an iron arm
-    fillRect(fig, 2, 122, 18, 1, pal::STEEL[0]);
-    drawLine(fig, 13, 123, 18, 128, pal::STEEL[0]);
-    for (int hx : {3, 16}) fillRect(fig, hx, 123, 1, 4, pal::STEEL[1]);
-    bevelPanel(fig, 1, 127, 19, 15, pal::WOOD, false);
-    fillRect(fig, 6, 130, 8, 9, pal::GOLD[2]);  // a tankard
-    fillRect(fig, 6, 130, 8, 2, pal::PARCHMENT[3]);
-    fillRect(fig, 14, 132, 3, 1, pal::GOLD[1]);
-    fillRect(fig, 16, 132, 1, 5, pal::GOLD[1]);
-    fillRect(fig, 13, 131, 1, 8, pal::GOLD[0]);
+    fillRect(fig, 2, 52, 18, 1, pal::STEEL[0]);
+    drawLine(fig, 13, 53, 18, 58, pal::STEEL[0]);
+    for (int hx : {3, 16}) fillRect(fig, hx, 53, 1, 4, pal::STEEL[1]);
+    bevelPanel(fig, 1, 57, 19, 15, pal::WOOD, false);
+    fillRect(fig, 6, 60, 8, 9, pal::GOLD[2]);  // a tankard
+    fillRect(fig, 6, 60, 8, 2, pal::PARCHMENT[3]);
+    fillRect(fig, 14, 62, 3, 1, pal::GOLD[1]);
+    fillRect(fig, 16, 62, 1, 5, pal::GOLD[1]);
+    fillRect(fig, 13, 61, 1, 8, pal::GOLD[0]);
     // the footing
-    stonework(fig, 8, 190, 160, 10, 5, pal::STONE, pal::STONE[0], 434);
-    bevelPanel(fig, 71, 192, 36, 8, pal::STONE, false);
+    stonework(fig, 8, 114, 160, 8, 4, pal::STONE, pal::STONE[0], 434);
+    bevelPanel(fig, 71, 116, 36, 6, pal::STONE, false);
     addOutline(fig, pal::OUTLINE);
     blit(out, fig, 0, 0);
 }

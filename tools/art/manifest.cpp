@@ -8,6 +8,8 @@
 std::vector<AssetEntry> allAssets() {
     std::vector<AssetEntry> all(interfaceAssets, interfaceAssets + interfaceAssetCount);
     all.insert(all.end(), tileAssets, tileAssets + tileAssetCount);
+    std::vector<AssetEntry> pieces = tilePieceAssets();
+    all.insert(all.end(), pieces.begin(), pieces.end());
     all.insert(all.end(), characterAssets, characterAssets + characterAssetCount);
     return all;
 }

@@ -26,6 +26,8 @@ extern const int characterAssetCount;
 // The tiles and scenery the level sources name (level_tiles.cpp).
 extern const AssetEntry tileAssets[];
 extern const int tileAssetCount;
+// The pieces of ground, walls and ledges, with their ends and copies.
+std::vector<AssetEntry> tilePieceAssets();
 
 // Interface first, then the level tiles, then the characters; a path is
 // listed once (compared case-insensitively, as the game's data tree is).

@@ -16,7 +16,6 @@ namespace {
 using namespace rig;
 
 const int CELL = 150;
-const double PI = 3.14159265358979323846;
 
 Build bossBuild() {
     Build b;
@@ -274,16 +273,8 @@ BossLook bossWalk(double t) {
     BossLook k = bossStand(0);
     Pose& p = k.pose;
     p.spine = 10;
-    auto leg = [](double ph) {
-        Limb l;
-        l.a = 6 + 24 * std::sin(ph);
-        l.b = -(8 + 40 * (0.5 + 0.5 * std::cos(ph + 0.5)));
-        return l;
-    };
-    p.legN = leg(a);
-    p.legF = leg(a + PI);
-    p.footN = -12 * (0.5 + 0.5 * std::cos(a + 0.8));
-    p.footF = -12 * (0.5 + 0.5 * std::cos(a + PI + 0.8));
+    strideLegs(p, a, {6, 24, 8, 40});
+    strideFeet(p, a, 0, -12);
     p.armN = {24 - 10 * std::sin(a), 46};
     p.grip = 150;
     p.armF = {-4 + 16 * std::sin(a), 30};

@@ -14,7 +14,6 @@ namespace {
 using namespace rig;
 
 const int CELL = 150;
-const double PI = 3.14159265358979323846;
 
 Build casterBuild() {
     Build b;
@@ -148,16 +147,8 @@ CasterLook walkLook(double t) {
     Pose& p = k.pose;
     p.spine = 10;
     p.head = 2;
-    auto leg = [](double ph) {
-        Limb l;
-        l.a = 4 + 22 * std::sin(ph);
-        l.b = -(6 + 30 * (0.5 + 0.5 * std::cos(ph + 0.5)));
-        return l;
-    };
-    p.legN = leg(a);
-    p.legF = leg(a + PI);
-    p.footN = -10 * (0.5 + 0.5 * std::cos(a + 0.8));
-    p.footF = -10 * (0.5 + 0.5 * std::cos(a + PI + 0.8));
+    strideLegs(p, a, {4, 22, 6, 30});
+    strideFeet(p, a, 0, -10);
     p.armN = {14 - 12 * std::sin(a), 50};
     p.armF = {18 + 12 * std::sin(a), 50};
     k.hemSwing = 0.8 * std::sin(a);

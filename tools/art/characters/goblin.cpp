@@ -15,7 +15,6 @@ namespace {
 using namespace rig;
 
 const int CELL = 150;
-const double PI = 3.14159265358979323846;
 
 Build goblinBuild() {
     Build b;
@@ -174,16 +173,8 @@ GoblinLook walkLook(double t) {
     Pose& p = k.pose;
     p.spine = 24;
     p.head = -18 + 3 * std::sin(2 * a);
-    auto leg = [](double ph) {
-        Limb l;
-        l.a = 16 + 28 * std::sin(ph);
-        l.b = -(24 + 44 * (0.5 + 0.5 * std::cos(ph + 0.5)));
-        return l;
-    };
-    p.legN = leg(a);
-    p.legF = leg(a + PI);
-    p.footN = 20 - 20 * (0.5 + 0.5 * std::cos(a + 0.8));
-    p.footF = 20 - 20 * (0.5 + 0.5 * std::cos(a + PI + 0.8));
+    strideLegs(p, a, {16, 28, 24, 44});
+    strideFeet(p, a, 20, -20);
     p.armN = {36 - 16 * std::sin(a), 40};
     p.grip = 110 - 10 * std::sin(a);
     p.armF = {16 + 26 * std::sin(a), 34};

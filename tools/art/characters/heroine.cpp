@@ -324,8 +324,6 @@ Image heroCell(const Look& k) {
 
 // ---------------------------------------------------------------- poses
 
-const double PI = 3.14159265358979323846;
-
 Look standing(double t, bool sword) {
     // t: 0..1 round the breath
     // enough motion to read at a glance: the knees give a little on the
@@ -359,16 +357,8 @@ Look running(double t) {
     Pose& p = k.pose;
     p.spine = 12;
     p.head = -8;
-    auto leg = [](double ph) {
-        Limb l;
-        l.a = 13 + 40 * std::sin(ph);
-        l.b = -(12 + 80 * (0.5 + 0.5 * std::cos(ph + 0.5)));
-        return l;
-    };
-    p.legN = leg(a);
-    p.legF = leg(a + PI);
-    p.footN = -25 * (0.5 + 0.5 * std::cos(a + 0.8));
-    p.footF = -25 * (0.5 + 0.5 * std::cos(a + PI + 0.8));
+    strideLegs(p, a, {13, 40, 12, 80});
+    strideFeet(p, a, 0, -25);
     p.armN = {-28 - 18 * std::sin(a), 50};
     p.grip = -135 - 10 * std::sin(a);
     p.armF = {36 + 14 * std::sin(a), 56};

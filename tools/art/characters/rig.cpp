@@ -11,7 +11,6 @@ const Rgba INK[4] = {pal::OUTLINE, pal::OUTLINE, pal::OUTLINE, pal::OUTLINE};
 
 namespace {
 
-const double PI = 3.14159265358979323846;
 double rad(double deg) { return deg * PI / 180.0; }
 
 // The light: from the upper left and somewhat from the viewer.
@@ -279,6 +278,22 @@ Pose poseAt(const std::vector<Key>& keys, double frame) {
 double smooth(double t) {
     t = std::max(0.0, std::min(1.0, t));
     return t * t * (3 - 2 * t);
+}
+
+void strideLegs(Pose& p, double a, const Stride& s) {
+    auto leg = [&s](double ph) {
+        Limb l;
+        l.a = s.forward + s.swing * std::sin(ph);
+        l.b = -(s.bend + s.lift * (0.5 + 0.5 * std::cos(ph + 0.5)));
+        return l;
+    };
+    p.legN = leg(a);
+    p.legF = leg(a + PI);
+}
+
+void strideFeet(Pose& p, double a, double level, double roll) {
+    p.footN = level + roll * (0.5 + 0.5 * std::cos(a + 0.8));
+    p.footF = level + roll * (0.5 + 0.5 * std::cos(a + PI + 0.8));
 }
 
 Vec Skel::at(Vec p) const {

@@ -23,6 +23,8 @@
 
 namespace rig {
 
+const double PI = 3.14159265358979323846;
+
 // A "ramp" of the outline colour alone, for eyes, sockets and seams.
 extern const Rgba INK[4];
 
@@ -101,6 +103,18 @@ struct Key {
 // pose holds.
 Pose poseAt(const std::vector<Key>& keys, double frame);
 double smooth(double t);  // ease in and out, 0..1 -> 0..1
+
+// The legs of a walk or a run at phase a (one stride per 2 pi), the far leg
+// half a stride behind the near one. Each thigh swings `swing` degrees
+// either side of `forward`; the knee bends `bend` degrees, and up to `lift`
+// more as the leg comes through to step again.
+struct Stride {
+    double forward, swing, bend, lift;
+};
+void strideLegs(Pose& p, double a, const Stride& s);
+// The feet rolling with the stride, from `level` to `level + roll` degrees,
+// a little ahead of the knees.
+void strideFeet(Pose& p, double a, double level, double roll);
 
 // Bone lengths of one character.
 struct Build {

@@ -13,7 +13,6 @@ namespace {
 
 using namespace rig;
 
-const double PI = 3.14159265358979323846;
 const int FOLK_W = 40, FOLK_H = 64;
 
 Build folkBuild(double k, double headR) {
@@ -424,8 +423,7 @@ BoyLook boyRunningOff(int f) {
     double t = (f - 2) / 6.0 * 2 * PI;
     p.spine = 14;
     p.head = -6;
-    p.legN = {14 + 40 * std::sin(t), -(12 + 80 * (0.5 + 0.5 * std::cos(t + 0.5)))};
-    p.legF = {14 + 40 * std::sin(t + PI), -(12 + 80 * (0.5 + 0.5 * std::cos(t + PI + 0.5)))};
+    strideLegs(p, t, {14, 40, 12, 80});
     p.armN = {-30 * std::sin(t), 60};
     p.armF = {30 * std::sin(t), 60};
     p.x = (f - 2) * 5.5;  // off toward the right edge

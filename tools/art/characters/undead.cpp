@@ -19,7 +19,6 @@ namespace {
 using namespace rig;
 
 const int CELL = 150;
-const double PI = 3.14159265358979323846;
 
 Build boneBuild(double k) {
     Build b;
@@ -517,16 +516,8 @@ BoneLook walkLook(Kind kind, double t, double amp) {
     Pose& p = k.pose;
     p.spine = 10;
     p.head = -6 + 3 * std::sin(2 * a);
-    auto leg = [amp](double ph) {
-        Limb l;
-        l.a = 6 + amp * std::sin(ph);
-        l.b = -(8 + 46 * (0.5 + 0.5 * std::cos(ph + 0.5)));
-        return l;
-    };
-    p.legN = leg(a);
-    p.legF = leg(a + PI);
-    p.footN = -15 * (0.5 + 0.5 * std::cos(a + 0.8));
-    p.footF = -15 * (0.5 + 0.5 * std::cos(a + PI + 0.8));
+    strideLegs(p, a, {6, amp, 8, 46});
+    strideFeet(p, a, 0, -15);
     p.armN = {30 - 10 * std::sin(a), 34};
     p.grip = 100;
     p.armF = {10 + 22 * std::sin(a), 26};
@@ -551,14 +542,7 @@ BoneLook headlessRun(double t) {
     BoneLook k = walkLook(PLAIN, t, 40);
     Pose& p = k.pose;
     p.spine = 18;
-    auto leg = [](double ph) {
-        Limb l;
-        l.a = 14 + 40 * std::sin(ph);
-        l.b = -(12 + 76 * (0.5 + 0.5 * std::cos(ph + 0.5)));
-        return l;
-    };
-    p.legN = leg(a);
-    p.legF = leg(a + PI);
+    strideLegs(p, a, {14, 40, 12, 76});
     p.armN = {96 + 18 * std::sin(a), 12};
     p.grip = 140 + 10 * std::sin(a);
     p.armF = {84 - 18 * std::sin(a), 18};
