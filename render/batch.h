@@ -4,8 +4,8 @@
 // glBegin/glEnd per quad gives, with far less work for the GL. On top of
 // that, with hidden-skipping on, what cannot change a pixel is left out:
 // quads outside the window, fully transparent quads, the transparent cells
-// of magnified pictures, and quads that opaque quads drawn later in the same
-// batch cover entirely.
+// of magnified pictures, and what opaque quads drawn later in the same batch
+// cover: a flat colour or a cut picture is sent as its uncovered parts.
 //
 // Depth: every quad writes depth, but the depth test only rejects something
 // once a quad is drawn farther away than one before it in the same frame.
