@@ -453,15 +453,19 @@ bool nearTexel(float scaled, int* texel) {
 
 // A picture magnified by a whole factor of at least two onto whole pixels:
 // every pixel centre lies well inside one texel, so the picture can be cut
-// along its cells with each pixel showing the texel it showed before.
+// along its cells with each pixel showing the texel it showed before. (At
+// one texel for a pixel the filter may be the minifying one, whose weights
+// are only nearly those of one texel: such a picture is not cut.)
 struct Cut {
     int u0, u1, v0, v1;  // texel rectangle (rows from the bottom)
     int kx, ky;          // pixels per texel
     bool mirrored;
 };
 
-bool cuttable(const Coverage& c, float left, float top, float right, float bottom, float sLeft, float sRight,
-              float tTop, float tBottom, Cut* cut) {
+// A picture on whole pixels, its edges on texel edges, each texel a whole
+// number of pixels wide and high.
+bool texelAligned(const Coverage& c, float left, float top, float right, float bottom, float sLeft, float sRight,
+                  float tTop, float tBottom, Cut* cut) {
     if (!integral(left) || !integral(top) || !integral(right) || !integral(bottom)) return false;
     if (right <= left || bottom <= top || tTop <= tBottom) return false;
     cut->mirrored = sLeft > sRight;
@@ -475,7 +479,7 @@ bool cuttable(const Coverage& c, float left, float top, float right, float botto
     if (w % du != 0 || h % dv != 0) return false;
     cut->kx = w / du;
     cut->ky = h / dv;
-    return cut->kx >= 2 && cut->ky >= 2;
+    return cut->kx >= 1 && cut->ky >= 1;
 }
 
 struct Piece {
@@ -618,16 +622,19 @@ void batchQuad(float left, float top, float right, float bottom, float z, float 
             v1 = static_cast<int>(std::ceil(tHi * c->height)) + 1;
         if (regionEmpty(*c, u0, v0, u1, v1)) return;
         Cut cut;
-        if (cuttable(*c, left, top, right, bottom, sLeft, sRight, tTop, tBottom, &cut)) {
+        bool aligned = texelAligned(*c, left, top, right, bottom, sLeft, sRight, tTop, tBottom, &cut);
+        if (aligned && cut.kx >= 2 && cut.ky >= 2) {
             collectPieces(*c, cut);
             gatherPieces(*c, cut, left, top, z, texture, r, g, b, a);
             return;
         }
-        // only a magnified picture samples its own texels alone (a minified
-        // one filters in the border around the picture)
+        // only a magnified picture, or one shown texel for pixel, samples
+        // its own texels alone (a minified one filters in the border around
+        // the picture)
         float du = (sHi - sLo) * c->width, dv = (tHi - tLo) * c->height;
         bool magnified = std::fabs(right - left) > 1.01f * du && std::fabs(bottom - top) > 1.01f * dv;
-        opaque = a >= 1 && magnified && regionOpaque(*c, u0, v0, u1, v1);
+        bool oneToOne = aligned && cut.kx == 1 && cut.ky == 1;
+        opaque = a >= 1 && (magnified || oneToOne) && regionOpaque(*c, u0, v0, u1, v1);
     }
     Grid grid = textured ? WHOLE : blockGrid(left, top, right, bottom);
     gather(left, top, right, bottom, z, sLeft, sRight, tTop, tBottom, key, opaque, grid, r, g, b, a);

@@ -188,6 +188,22 @@ TEST_F(RenderBatchTest, WhatOpaqueQuadsDrawnLaterCoverIsNotSent) {
         drawImage(0, 0, 64, 64, PICTURE, 1, 1, 1, 1, 50);
         EXPECT_EQ(glRecord.primitives.size(), u.drawn ? 3u : 2u) << u.x << ", " << u.y;
     }
+    // an opaque picture covers as well when each texel is one pixel, but
+    // not when it is filtered down or sits between pixels
+    std::vector<unsigned char> opaque(16 * 16 * 4, 255);
+    learnCoverage(PICTURE, 16, 16, opaque.data());
+    struct Cover {
+        const char* what;
+        double x, w;
+        bool hides;
+    } covers[] = {{"texel for pixel", 100, 16, true}, {"half a pixel off", 100.5, 16, false}, {"minified", 100, 8, false}};
+    for (const Cover& c : covers) {
+        resetGlRecord();
+        drawRect(102, 102, 4, 4, 1, 0, 0, 1, false, 0, 0, 0, 0, 50);
+        int zero = 0;
+        drawSpriteByCounter(c.x, 100, c.w, c.w, 0, 1, 1, 1, PICTURE, 1, 1, 1, 1, 50, 1, &zero);
+        EXPECT_EQ(glRecord.primitives.size(), c.hides ? 1u : 2u) << c.what;
+    }
 }
 
 TEST_F(RenderBatchTest, WhatIsPartlyCoveredIsSentAsItsOpenPartsWithTheSameMapping) {
