@@ -444,6 +444,11 @@ bool outsideWindow(float left, float top, float right, float bottom) {
 
 bool integral(float v) { return v == std::floor(v); }
 
+// An edge at v (and every edge a whole number of pixels from it) passes
+// pixel centres at a sixteenth of a pixel or more: which side of it a centre
+// lies on cannot turn on rounding.
+bool awayFromCentres(float v) { return std::fabs(v - std::floor(v) - 0.5f) >= 1.0f / 16; }
+
 bool nearTexel(float scaled, int* texel) {
     float n = std::floor(scaled + 0.5f);
     if (std::fabs(scaled - n) > 1e-3f) return false;
@@ -451,30 +456,36 @@ bool nearTexel(float scaled, int* texel) {
     return true;
 }
 
-// A picture magnified by a whole factor of at least two onto whole pixels:
-// every pixel centre lies well inside one texel, so the picture can be cut
-// along its cells with each pixel showing the texel it showed before. (At
-// one texel for a pixel the filter may be the minifying one, whose weights
-// are only nearly those of one texel: such a picture is not cut.)
+// A picture magnified by a whole factor of at least two, its edges on whole
+// pixels or well between pixel centres: every pixel centre lies well inside
+// one texel, so the picture can be cut along its cells with each pixel
+// showing the texel it showed before. (At one texel for a pixel the filter
+// may be the minifying one, whose weights are only nearly those of one
+// texel: such a picture is not cut.)
 struct Cut {
     int u0, u1, v0, v1;  // texel rectangle (rows from the bottom)
     int kx, ky;          // pixels per texel
     bool mirrored;
+    bool onPixels;  // its edges on whole pixels (else only between pixel centres)
 };
 
-// A picture on whole pixels, its edges on texel edges, each texel a whole
-// number of pixels wide and high.
+// A picture whose edges are texel edges, each texel a whole number of pixels
+// wide and high, placed on whole pixels or with its edges well between
+// pixel centres.
 bool texelAligned(const Coverage& c, float left, float top, float right, float bottom, float sLeft, float sRight,
                   float tTop, float tBottom, Cut* cut) {
-    if (!integral(left) || !integral(top) || !integral(right) || !integral(bottom)) return false;
     if (right <= left || bottom <= top || tTop <= tBottom) return false;
+    cut->onPixels = integral(left) && integral(top) && integral(right) && integral(bottom);
+    if (!cut->onPixels && !(awayFromCentres(left) && awayFromCentres(top))) return false;
+    float wf = std::round(right - left), hf = std::round(bottom - top);
+    if (std::fabs(right - left - wf) > 1e-3f || std::fabs(bottom - top - hf) > 1e-3f) return false;
     cut->mirrored = sLeft > sRight;
     float sLo = std::min(sLeft, sRight), sHi = std::max(sLeft, sRight);
     if (!nearTexel(sLo * c.width, &cut->u0) || !nearTexel(sHi * c.width, &cut->u1)) return false;
     if (!nearTexel(tBottom * c.height, &cut->v0) || !nearTexel(tTop * c.height, &cut->v1)) return false;
     if (cut->u0 < 0 || cut->v0 < 0 || cut->u1 > c.width || cut->v1 > c.height) return false;
     if (cut->u1 <= cut->u0 || cut->v1 <= cut->v0) return false;
-    int w = static_cast<int>(right - left), h = static_cast<int>(bottom - top);
+    int w = static_cast<int>(wf), h = static_cast<int>(hf);
     int du = cut->u1 - cut->u0, dv = cut->v1 - cut->v0;
     if (w % du != 0 || h % dv != 0) return false;
     cut->kx = w / du;
@@ -548,8 +559,12 @@ void gatherPieces(const Coverage& c, const Cut& cut, float left, float top, floa
         }
         float y0 = top + static_cast<float>((cut.v1 - p.v1) * cut.ky);
         float y1 = top + static_cast<float>((cut.v1 - p.v0) * cut.ky);
-        Grid grid = {static_cast<int>(x0) - windowDx(), static_cast<int>(y0) - windowDy(), cut.kx, cut.ky,
-                     p.u1 - p.u0, p.v1 - p.v0, cut.mirrored ? p.u1 : p.u0, p.v1, c.width, c.height, cut.mirrored};
+        // (off whole pixels the parts would need edges between pixels of
+        // their own: such a piece is sent whole or not at all)
+        Grid grid = WHOLE;
+        if (cut.onPixels)
+            grid = {static_cast<int>(x0) - windowDx(), static_cast<int>(y0) - windowDy(), cut.kx, cut.ky, p.u1 - p.u0,
+                    p.v1 - p.v0, cut.mirrored ? p.u1 : p.u0, p.v1, c.width, c.height, cut.mirrored};
         gather(x0, y0, x1, y1, z, sL, sR, static_cast<float>(p.v1) / c.height, static_cast<float>(p.v0) / c.height, key,
                p.cls == CELL_OPAQUE && a >= 1, grid, r, g, b, a);
     }
@@ -633,7 +648,7 @@ void batchQuad(float left, float top, float right, float bottom, float z, float 
         // the picture)
         float du = (sHi - sLo) * c->width, dv = (tHi - tLo) * c->height;
         bool magnified = std::fabs(right - left) > 1.01f * du && std::fabs(bottom - top) > 1.01f * dv;
-        bool oneToOne = aligned && cut.kx == 1 && cut.ky == 1;
+        bool oneToOne = aligned && cut.onPixels && cut.kx == 1 && cut.ky == 1;
         opaque = a >= 1 && (magnified || oneToOne) && regionOpaque(*c, u0, v0, u1, v1);
     }
     Grid grid = textured ? WHOLE : blockGrid(left, top, right, bottom);

@@ -117,7 +117,9 @@ TEST_F(RenderBatchTest, MagnifiedPictureIsCutToItsVisibleCellsWithTheSameMapping
         {"four times, on whole pixels", 100, 100, 64, 64, false, 2},
         {"mirrored", 100, 100, 64, 64, true, 2},
         {"twice", 100, 100, 32, 32, false, 2},
-        {"between pixels: whole", 100.5, 100, 64, 64, false, 0},
+        {"off whole pixels, well between centres", 100.25, 99.9375, 64, 64, false, 2},
+        {"edges near pixel centres: whole", 100.5, 100, 64, 64, false, 0},
+        {"edges near pixel centres, upright: whole", 100, 100.45, 64, 64, false, 0},
         {"not a whole factor: whole", 100, 100, 60, 64, false, 0},
     };
     for (const Case& c : cases) {
