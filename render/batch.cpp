@@ -89,6 +89,7 @@ int viewLeft, viewTop;
 // could write depth is kept here, so the buffer can be rebuilt if needed.
 bool depthExact;
 bool anyDepth;
+bool depthUncleared;  // the frame's clear left the depth buffer for when it is needed
 float nearestZ;
 struct Written {
     GLenum mode;
@@ -348,6 +349,10 @@ void sendRun() {
 // frame's z values never decreased so far, so the last write wins, as it did.
 void makeDepthExact() {
     sendRun();
+    if (depthUncleared) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        depthUncleared = false;
+    }
     if (!written.empty()) {
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         setFlag(GL_TEXTURE_2D, 0, gl.texturing);
@@ -585,10 +590,11 @@ void invalidateDrawingState() {
     vertexCount = 0;
     gl = {-1, -1, -1, -1, -1, -1};
     addedTint = false;
-    batchFrameCleared();
+    batchFrameCleared(depthUncleared);
 }
 
-void batchFrameCleared() {
+void batchFrameCleared(bool depthLeft) {
+    depthUncleared = depthLeft;
     depthExact = false;
     anyDepth = false;
     written.clear();

@@ -31,7 +31,9 @@ void flushDrawing();
 void invalidateDrawingState();
 
 // For the primitives (render/draw.cpp).
-void batchFrameCleared();
+// depthLeft: the depth buffer was not cleared with the colour; it is
+// cleared when the frame first tests depth.
+void batchFrameCleared(bool depthLeft);
 void batchViewport(int width, int height);
 void batchTranslation(bool translated, int left, int top);
 void batchQuad(float left, float top, float right, float bottom, float z, float sLeft, float sRight, float tTop,

@@ -98,8 +98,10 @@ TEST_F(RenderBatchTest, WhatCannotShowIsLeftOutUntilDepthIsNeeded) {
     EXPECT_DOUBLE_EQ(glRecord.primitives[0].vertices[0].z, 10);
     EXPECT_FLOAT_EQ(glRecord.primitives[1].a, 0);
     EXPECT_GT(glRecord.drawCalls, 2) << "the replay into the depth buffer";
-    // a new frame forgets it
+    EXPECT_EQ(glRecord.depthClears, 1) << "the depth buffer is cleared when first needed";
+    // a new frame forgets it, and clears the colour alone
     clearFrame();
+    EXPECT_EQ(glRecord.depthClears, 1);
     resetGlRecord();
     drawRect(1100, 600, 4, 4, 1, 1, 1, 0, false, 0, 0, 0, 0, 50);
     EXPECT_TRUE(glRecord.primitives.empty());
