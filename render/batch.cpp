@@ -244,7 +244,12 @@ bool splitUncovered(int q) {
             for (int bx = bx0; bx < bx1; ++bx) bandOpen[bx] |= !row[bx];
         }
         rowSpans.clear();
-        for (int c = c0; c < c1; ++c) {
+        // a band all open or all covered (most of them) needs no look at
+        // its cells
+        auto first = bandOpen.begin() + bx0, last = bandOpen.begin() + bx1;
+        bool anyOpen = std::find(first, last, 1) != last, allOpen = anyOpen && std::find(first, last, 0) == last;
+        if (allOpen) rowSpans.push_back({c0, c1, r});
+        for (int c = c0; anyOpen && !allOpen && c < c1; ++c) {
             int x0 = std::max(0, g.left + c * g.kx), x1 = std::min(viewportW, g.left + (c + 1) * g.kx);
             bool open = false;
             for (int bx = x0 / BLOCK; !open && bx <= (x1 - 1) / BLOCK; ++bx) open = bandOpen[bx];
