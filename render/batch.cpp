@@ -19,12 +19,18 @@ struct Vertex {
     float r, g, b, a;
 };
 
-// The quads gathered since the last draw, in order, and the subset that is
-// sent (what nothing drawn later covers), copied together for glDrawArrays.
+// The quads gathered since the last draw, in order, and what of them is
+// sent (the parts nothing drawn later covers), copied together for
+// glDrawArrays.
 const int MAX_QUADS = 8192;
 Vertex vertices[4 * MAX_QUADS];
 Vertex sent[4 * MAX_QUADS];
 int vertexCount;
+// The uncovered parts of quads that are partly covered, each quad's parts
+// together.
+const int MAX_PARTS = MAX_QUADS;  // one quad's parts always fit in one draw
+Vertex parts[4 * MAX_PARTS];
+int partCount;
 
 // The state the gathered run is drawn with.
 struct RunKey {
@@ -40,15 +46,33 @@ struct RunKey {
 bool addedTint;  // what setAddedTint asked for the quads to come
 // (A change of the translation sends what is gathered: all of it shares the
 // current one.)
+// A quad that may be sent in parts is laid on a grid whose lines any part
+// may be cut along without moving a pixel: the texel grid of a cut picture,
+// or the block grid of the window for a flat colour.
+struct Grid {
+    int left, top;     // window pixel of the grid's origin
+    int kx, ky;        // pixels per column and row; 0: the quad is sent whole
+    int cols, rows;    // the quad's extent in the grid
+    int uLeft, vTop;   // texels at the quad's left and top edges (rows from the bottom)
+    int texW, texH;    // the picture's size in texels
+    bool mirrored;
+};
 struct Gathered {
     RunKey key;
     bool opaque;  // every pixel it touches ends up its own colour, whatever was below
+    Grid grid;
 };
 Gathered gathered[MAX_QUADS];
+// What markHidden decided for each gathered quad: -1 sent whole, -2 not
+// sent, otherwise the first of its parts (partsOf of them).
+int firstPart[MAX_QUADS];
+int partsOf[MAX_QUADS];
 
-// Which 16 x 16 blocks of the window the opaque quads drawn later fully cover.
-const int BLOCK = 16;
+// Which 4 x 4 blocks of the window the opaque quads drawn later fully cover.
+const int BLOCK = 4;
 std::vector<unsigned char> coveredBlocks;
+int blocksX, blocksY;
+bool anyCovered;
 
 // What the GL is known to hold; -1 unknown.
 struct GlState {
@@ -65,6 +89,7 @@ int viewLeft, viewTop;
 // could write depth is kept here, so the buffer can be rebuilt if needed.
 bool depthExact;
 bool anyDepth;
+bool depthUncleared;  // the frame's clear left the depth buffer for when it is needed
 float nearestZ;
 struct Written {
     GLenum mode;
@@ -139,34 +164,156 @@ void pixelsOf(const Vertex* v, bool surely, int* x0, int* y0, int* x1, int* y1) 
     *y1 = std::min(*y1, viewportH);
 }
 
-// Walks the gathered quads from the last to the first: a quad all of whose
-// blocks are covered by opaque quads drawn after it changes no pixel that
+bool blocksCovered(int x0, int y0, int x1, int y1) {
+    if (x0 >= x1 || y0 >= y1) return true;
+    for (int by = y0 / BLOCK; by <= (y1 - 1) / BLOCK; ++by) {
+        const unsigned char* row = &coveredBlocks[static_cast<size_t>(by) * blocksX];
+        for (int bx = x0 / BLOCK; bx <= (x1 - 1) / BLOCK; ++bx)
+            if (!row[bx]) return false;
+    }
+    return true;
+}
+
+// Blocks cut by the window's right or bottom edge count as full when the
+// quad fills their part inside.
+void coverBlocks(int x0, int y0, int x1, int y1) {
+    for (int by = (y0 + BLOCK - 1) / BLOCK; (by + 1) * BLOCK <= y1 || (by * BLOCK < y1 && y1 == viewportH); ++by)
+        for (int bx = (x0 + BLOCK - 1) / BLOCK; (bx + 1) * BLOCK <= x1 || (bx * BLOCK < x1 && x1 == viewportW); ++bx) {
+            coveredBlocks[static_cast<size_t>(by) * blocksX + bx] = 1;
+            anyCovered = true;
+        }
+}
+
+// One part of a gathered quad: the grid cells [c0, c1) x [r0, r1). Edges
+// inside the quad lie on grid lines; the quad's own edges stay as they were.
+void addPart(int q, int c0, int r0, int c1, int r1) {
+    const Vertex* v = &vertices[4 * q];
+    const Grid& g = gathered[q].grid;
+    Vertex* p = &parts[4 * partCount++];
+    float dx = translated ? static_cast<float>(viewLeft) : 0, dy = translated ? static_cast<float>(viewTop) : 0;
+    float left = c0 == 0 ? v[0].x : static_cast<float>(g.left + c0 * g.kx) + dx;
+    float right = c1 == g.cols ? v[2].x : static_cast<float>(g.left + c1 * g.kx) + dx;
+    float top = r0 == 0 ? v[0].y : static_cast<float>(g.top + r0 * g.ky) + dy;
+    float bottom = r1 == g.rows ? v[2].y : static_cast<float>(g.top + r1 * g.ky) + dy;
+    float sL = v[0].s, sR = v[2].s, tT = v[0].t, tB = v[2].t;
+    if (gathered[q].key.textured) {
+        int d = g.mirrored ? -1 : 1;
+        sL = static_cast<float>(g.uLeft + d * c0) / g.texW;
+        sR = static_cast<float>(g.uLeft + d * c1) / g.texW;
+        tT = static_cast<float>(g.vTop - r0) / g.texH;
+        tB = static_cast<float>(g.vTop - r1) / g.texH;
+    }
+    p[0] = v[0];
+    p[0].x = left, p[0].y = top, p[0].s = sL, p[0].t = tT;
+    p[1] = v[1];
+    p[1].x = left, p[1].y = bottom, p[1].s = sL, p[1].t = tB;
+    p[2] = v[2];
+    p[2].x = right, p[2].y = bottom, p[2].s = sR, p[2].t = tB;
+    p[3] = v[3];
+    p[3].x = right, p[3].y = top, p[3].s = sR, p[3].t = tT;
+}
+
+struct Span {
+    int c0, c1, r0;
+};
+std::vector<Span> openSpans, rowSpans, nextSpans;
+std::vector<unsigned char> bandOpen;  // per block column: a block of the band of rows is open
+
+// The grid cells of a quad that touch an uncovered block, as rectangles:
+// runs of such cells along each row, merged down the rows where they match.
+// False when there are too many parts to keep; the quad is then sent whole.
+bool splitUncovered(int q) {
+    const Grid& g = gathered[q].grid;
+    int c0 = std::max(0, (0 - g.left) / g.kx), c1 = std::min(g.cols, (viewportW - g.left + g.kx - 1) / g.kx);
+    int r0 = std::max(0, (0 - g.top) / g.ky), r1 = std::min(g.rows, (viewportH - g.top + g.ky - 1) / g.ky);
+    int first = partCount;
+    openSpans.clear();
+    auto close = [&](const Span& sp, int r) {
+        if (partCount == MAX_PARTS) return false;
+        addPart(q, sp.c0, sp.r0, sp.c1, r);
+        return true;
+    };
+    if (c0 >= c1) r1 = r0;
+    int bx0 = std::max(0, g.left + c0 * g.kx) / BLOCK, bx1 = (std::min(viewportW, g.left + c1 * g.kx) - 1) / BLOCK + 1;
+    bandOpen.resize(static_cast<size_t>(blocksX));
+    for (int r = r0; r < r1; ++r) {
+        int y0 = std::max(0, g.top + r * g.ky), y1 = std::min(viewportH, g.top + (r + 1) * g.ky);
+        std::fill(bandOpen.begin() + bx0, bandOpen.begin() + bx1, 0);
+        for (int by = y0 / BLOCK; by <= (y1 - 1) / BLOCK; ++by) {
+            const unsigned char* row = &coveredBlocks[static_cast<size_t>(by) * blocksX];
+            for (int bx = bx0; bx < bx1; ++bx) bandOpen[bx] |= !row[bx];
+        }
+        rowSpans.clear();
+        // a band all open or all covered (most of them) needs no look at
+        // its cells
+        auto first = bandOpen.begin() + bx0, last = bandOpen.begin() + bx1;
+        bool anyOpen = std::find(first, last, 1) != last, allOpen = anyOpen && std::find(first, last, 0) == last;
+        if (allOpen) rowSpans.push_back({c0, c1, r});
+        for (int c = c0; anyOpen && !allOpen && c < c1; ++c) {
+            int x0 = std::max(0, g.left + c * g.kx), x1 = std::min(viewportW, g.left + (c + 1) * g.kx);
+            bool open = false;
+            for (int bx = x0 / BLOCK; !open && bx <= (x1 - 1) / BLOCK; ++bx) open = bandOpen[bx];
+            if (!open) continue;
+            if (!rowSpans.empty() && rowSpans.back().c1 == c)
+                rowSpans.back().c1 = c + 1;
+            else
+                rowSpans.push_back({c, c + 1, r});
+        }
+        nextSpans.clear();
+        size_t i = 0;
+        for (const Span& sp : rowSpans) {
+            while (i < openSpans.size() && openSpans[i].c0 < sp.c0)
+                if (!close(openSpans[i++], r)) return false;
+            if (i < openSpans.size() && openSpans[i].c0 == sp.c0 && openSpans[i].c1 == sp.c1)
+                nextSpans.push_back(openSpans[i++]);
+            else
+                nextSpans.push_back(sp);
+        }
+        while (i < openSpans.size())
+            if (!close(openSpans[i++], r)) return false;
+        openSpans.swap(nextSpans);
+    }
+    for (const Span& sp : openSpans)
+        if (!close(sp, r1)) return false;
+    firstPart[q] = first;
+    partsOf[q] = partCount - first;
+    if (partsOf[q] == 0) firstPart[q] = -2;
+    return true;
+}
+
+// Walks the gathered quads from the last to the first: what of a quad lies
+// in blocks that opaque quads drawn after it cover changes no pixel that
 // stays (blending an alpha of 1 gives the new colour exactly), so it is not
-// sent; an opaque quad covers the blocks it fills completely.
-void markHidden(bool* hidden, int quads) {
-    int bw = (viewportW + BLOCK - 1) / BLOCK, bh = (viewportH + BLOCK - 1) / BLOCK;
-    coveredBlocks.assign(static_cast<size_t>(bw) * bh, 0);
+// sent: a quad on a grid is sent as its uncovered parts, any other only when
+// some block it touches is open. An opaque quad covers the blocks it fills
+// completely.
+void markHidden(int quads) {
+    blocksX = (viewportW + BLOCK - 1) / BLOCK;
+    blocksY = (viewportH + BLOCK - 1) / BLOCK;
+    coveredBlocks.assign(static_cast<size_t>(blocksX) * blocksY, 0);
+    partCount = 0;
+    anyCovered = false;
     for (int q = quads - 1; q >= 0; --q) {
         const Vertex* v = &vertices[4 * q];
         const Gathered& g = gathered[q];
         int x0, y0, x1, y1;
         pixelsOf(v, false, &x0, &y0, &x1, &y1);
-        bool covered = true;
-        for (int by = y0 / BLOCK; covered && y0 < y1 && by <= (y1 - 1) / BLOCK; ++by)
-            for (int bx = x0 / BLOCK; bx <= (x1 - 1) / BLOCK && x0 < x1; ++bx)
-                if (!coveredBlocks[static_cast<size_t>(by) * bw + bx]) {
-                    covered = false;
-                    break;
-                }
-        hidden[q] = covered;
-        if (covered || !g.opaque) continue;
+        if (blocksCovered(x0, y0, x1, y1)) {
+            firstPart[q] = -2;
+            continue;
+        }
+        firstPart[q] = -1;
+        // a quad with nothing covered under it is sent as it came
+        if (g.grid.kx > 0 && anyCovered) {
+            int mark = partCount;
+            if (!splitUncovered(q)) {
+                partCount = mark;
+                firstPart[q] = -1;
+            }
+        }
+        if (!g.opaque) continue;
         pixelsOf(v, true, &x0, &y0, &x1, &y1);
-        // blocks cut by the window's right or bottom edge count as full when
-        // the quad fills their part inside
-        for (int by = (y0 + BLOCK - 1) / BLOCK; (by + 1) * BLOCK <= y1 || (by * BLOCK < y1 && y1 == viewportH); ++by)
-            for (int bx = (x0 + BLOCK - 1) / BLOCK; (bx + 1) * BLOCK <= x1 || (bx * BLOCK < x1 && x1 == viewportW);
-                 ++bx)
-                coveredBlocks[static_cast<size_t>(by) * bw + bx] = 1;
+        coverBlocks(x0, y0, x1, y1);
     }
 }
 
@@ -175,24 +322,26 @@ void markHidden(bool* hidden, int quads) {
 void sendRun() {
     if (vertexCount == 0) return;
     int quads = vertexCount / 4;
-    static bool hidden[MAX_QUADS];
     if (skipHidden && !depthExact && viewportW > 0)
-        markHidden(hidden, quads);
+        markHidden(quads);
     else
-        std::fill(hidden, hidden + quads, false);
+        std::fill(firstPart, firstPart + quads, -1);
     setArrays();
     int q = 0;
     while (q < quads) {
-        if (hidden[q]) {
+        if (firstPart[q] == -2) {
             ++q;
             continue;
         }
         RunKey key = gathered[q].key;
         int n = 0;
         for (; q < quads && !(gathered[q].key != key); ++q) {
-            if (hidden[q]) continue;
-            std::copy(&vertices[4 * q], &vertices[4 * q + 4], &sent[4 * n]);
-            ++n;
+            if (firstPart[q] == -2) continue;
+            const Vertex* from = firstPart[q] == -1 ? &vertices[4 * q] : &parts[4 * firstPart[q]];
+            int count = firstPart[q] == -1 ? 1 : partsOf[q];
+            if (n + count > MAX_QUADS) break;
+            std::copy(from, from + 4 * count, &sent[4 * n]);
+            n += count;
         }
         applyState(key.textured, key.texture, key.blend, key.addedTint);
         glDrawArrays(GL_QUADS, 0, 4 * n);
@@ -205,6 +354,10 @@ void sendRun() {
 // frame's z values never decreased so far, so the last write wins, as it did.
 void makeDepthExact() {
     sendRun();
+    if (depthUncleared) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        depthUncleared = false;
+    }
     if (!written.empty()) {
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         setFlag(GL_TEXTURE_2D, 0, gl.texturing);
@@ -254,16 +407,39 @@ void noteDepth(GLenum mode, const float* xyz, int count, float z) {
     writtenXyz.insert(writtenXyz.end(), xyz, xyz + 3 * count);
 }
 
+const Grid WHOLE = {};
+
 void gather(float left, float top, float right, float bottom, float z, float sLeft, float sRight, float tTop,
-            float tBottom, const RunKey& key, bool opaque, float r, float g, float b, float a) {
+            float tBottom, const RunKey& key, bool opaque, const Grid& grid, float r, float g, float b, float a) {
     if (vertexCount == 4 * MAX_QUADS) sendRun();
-    gathered[vertexCount / 4] = {key, opaque};
+    gathered[vertexCount / 4] = {key, opaque, grid};
     Vertex* v = &vertices[vertexCount];
     v[0] = {left, top, z, sLeft, tTop, r, g, b, a};
     v[1] = {left, bottom, z, sLeft, tBottom, r, g, b, a};
     v[2] = {right, bottom, z, sRight, tBottom, r, g, b, a};
     v[3] = {right, top, z, sRight, tTop, r, g, b, a};
     vertexCount += 4;
+}
+
+int windowDx() { return translated ? viewLeft : 0; }
+int windowDy() { return translated ? viewTop : 0; }
+
+// A flat colour may be cut anywhere between pixels: along the window's
+// blocks.
+Grid blockGrid(float left, float top, float right, float bottom) {
+    if (!(right > left && bottom > top) || viewportW <= 0) return WHOLE;
+    float l = left - static_cast<float>(windowDx()), t = top - static_cast<float>(windowDy());
+    float r = right - static_cast<float>(windowDx()), b = bottom - static_cast<float>(windowDy());
+    // far outside the window only the window's part matters
+    const float FAR = 1 << 20;
+    if (std::fabs(l) > FAR || std::fabs(t) > FAR || std::fabs(r) > FAR || std::fabs(b) > FAR) return WHOLE;
+    Grid g = {};
+    g.left = BLOCK * static_cast<int>(std::floor(l / BLOCK));
+    g.top = BLOCK * static_cast<int>(std::floor(t / BLOCK));
+    g.kx = g.ky = BLOCK;
+    g.cols = static_cast<int>(std::ceil((r - static_cast<float>(g.left)) / BLOCK));
+    g.rows = static_cast<int>(std::ceil((b - static_cast<float>(g.top)) / BLOCK));
+    return g;
 }
 
 bool outsideWindow(float left, float top, float right, float bottom) {
@@ -278,6 +454,11 @@ bool outsideWindow(float left, float top, float right, float bottom) {
 
 bool integral(float v) { return v == std::floor(v); }
 
+// An edge at v (and every edge a whole number of pixels from it) passes
+// pixel centres at a sixteenth of a pixel or more: which side of it a centre
+// lies on cannot turn on rounding.
+bool awayFromCentres(float v) { return std::fabs(v - std::floor(v) - 0.5f) >= 1.0f / 16; }
+
 bool nearTexel(float scaled, int* texel) {
     float n = std::floor(scaled + 0.5f);
     if (std::fabs(scaled - n) > 1e-3f) return false;
@@ -285,31 +466,41 @@ bool nearTexel(float scaled, int* texel) {
     return true;
 }
 
-// A picture magnified by a whole factor of at least two onto whole pixels:
-// every pixel centre lies well inside one texel, so the picture can be cut
-// along its cells with each pixel showing the texel it showed before.
+// A picture magnified by a whole factor of at least two, its edges on whole
+// pixels or well between pixel centres: every pixel centre lies well inside
+// one texel, so the picture can be cut along its cells with each pixel
+// showing the texel it showed before. (At one texel for a pixel the filter
+// may be the minifying one, whose weights are only nearly those of one
+// texel: such a picture is not cut.)
 struct Cut {
     int u0, u1, v0, v1;  // texel rectangle (rows from the bottom)
     int kx, ky;          // pixels per texel
     bool mirrored;
+    bool onPixels;  // its edges on whole pixels (else only between pixel centres)
 };
 
-bool cuttable(const Coverage& c, float left, float top, float right, float bottom, float sLeft, float sRight,
-              float tTop, float tBottom, Cut* cut) {
-    if (!integral(left) || !integral(top) || !integral(right) || !integral(bottom)) return false;
+// A picture whose edges are texel edges, each texel a whole number of pixels
+// wide and high, placed on whole pixels or with its edges well between
+// pixel centres.
+bool texelAligned(const Coverage& c, float left, float top, float right, float bottom, float sLeft, float sRight,
+                  float tTop, float tBottom, Cut* cut) {
     if (right <= left || bottom <= top || tTop <= tBottom) return false;
+    cut->onPixels = integral(left) && integral(top) && integral(right) && integral(bottom);
+    if (!cut->onPixels && !(awayFromCentres(left) && awayFromCentres(top))) return false;
+    float wf = std::round(right - left), hf = std::round(bottom - top);
+    if (std::fabs(right - left - wf) > 1e-3f || std::fabs(bottom - top - hf) > 1e-3f) return false;
     cut->mirrored = sLeft > sRight;
     float sLo = std::min(sLeft, sRight), sHi = std::max(sLeft, sRight);
     if (!nearTexel(sLo * c.width, &cut->u0) || !nearTexel(sHi * c.width, &cut->u1)) return false;
     if (!nearTexel(tBottom * c.height, &cut->v0) || !nearTexel(tTop * c.height, &cut->v1)) return false;
     if (cut->u0 < 0 || cut->v0 < 0 || cut->u1 > c.width || cut->v1 > c.height) return false;
     if (cut->u1 <= cut->u0 || cut->v1 <= cut->v0) return false;
-    int w = static_cast<int>(right - left), h = static_cast<int>(bottom - top);
+    int w = static_cast<int>(wf), h = static_cast<int>(hf);
     int du = cut->u1 - cut->u0, dv = cut->v1 - cut->v0;
     if (w % du != 0 || h % dv != 0) return false;
     cut->kx = w / du;
     cut->ky = h / dv;
-    return cut->kx >= 2 && cut->ky >= 2;
+    return cut->kx >= 1 && cut->ky >= 1;
 }
 
 struct Piece {
@@ -378,8 +569,14 @@ void gatherPieces(const Coverage& c, const Cut& cut, float left, float top, floa
         }
         float y0 = top + static_cast<float>((cut.v1 - p.v1) * cut.ky);
         float y1 = top + static_cast<float>((cut.v1 - p.v0) * cut.ky);
+        // (off whole pixels the parts would need edges between pixels of
+        // their own: such a piece is sent whole or not at all)
+        Grid grid = WHOLE;
+        if (cut.onPixels)
+            grid = {static_cast<int>(x0) - windowDx(), static_cast<int>(y0) - windowDy(), cut.kx, cut.ky, p.u1 - p.u0,
+                    p.v1 - p.v0, cut.mirrored ? p.u1 : p.u0, p.v1, c.width, c.height, cut.mirrored};
         gather(x0, y0, x1, y1, z, sL, sR, static_cast<float>(p.v1) / c.height, static_cast<float>(p.v0) / c.height, key,
-               p.cls == CELL_OPAQUE && a >= 1, r, g, b, a);
+               p.cls == CELL_OPAQUE && a >= 1, grid, r, g, b, a);
     }
 }
 
@@ -398,10 +595,11 @@ void invalidateDrawingState() {
     vertexCount = 0;
     gl = {-1, -1, -1, -1, -1, -1};
     addedTint = false;
-    batchFrameCleared();
+    batchFrameCleared(depthUncleared);
 }
 
-void batchFrameCleared() {
+void batchFrameCleared(bool depthLeft) {
+    depthUncleared = depthLeft;
     depthExact = false;
     anyDepth = false;
     written.clear();
@@ -450,18 +648,22 @@ void batchQuad(float left, float top, float right, float bottom, float z, float 
             v1 = static_cast<int>(std::ceil(tHi * c->height)) + 1;
         if (regionEmpty(*c, u0, v0, u1, v1)) return;
         Cut cut;
-        if (cuttable(*c, left, top, right, bottom, sLeft, sRight, tTop, tBottom, &cut)) {
+        bool aligned = texelAligned(*c, left, top, right, bottom, sLeft, sRight, tTop, tBottom, &cut);
+        if (aligned && cut.kx >= 2 && cut.ky >= 2) {
             collectPieces(*c, cut);
             gatherPieces(*c, cut, left, top, z, texture, r, g, b, a);
             return;
         }
-        // only a magnified picture samples its own texels alone (a minified
-        // one filters in the border around the picture)
+        // only a magnified picture, or one shown texel for pixel, samples
+        // its own texels alone (a minified one filters in the border around
+        // the picture)
         float du = (sHi - sLo) * c->width, dv = (tHi - tLo) * c->height;
         bool magnified = std::fabs(right - left) > 1.01f * du && std::fabs(bottom - top) > 1.01f * dv;
-        opaque = a >= 1 && magnified && regionOpaque(*c, u0, v0, u1, v1);
+        bool oneToOne = aligned && cut.onPixels && cut.kx == 1 && cut.ky == 1;
+        opaque = a >= 1 && (magnified || oneToOne) && regionOpaque(*c, u0, v0, u1, v1);
     }
-    gather(left, top, right, bottom, z, sLeft, sRight, tTop, tBottom, key, opaque, r, g, b, a);
+    Grid grid = textured ? WHOLE : blockGrid(left, top, right, bottom);
+    gather(left, top, right, bottom, z, sLeft, sRight, tTop, tBottom, key, opaque, grid, r, g, b, a);
 }
 
 void batchLineLoop(const float* xyz, int count, float r, float g, float b, float a) {

@@ -4,8 +4,8 @@
 // glBegin/glEnd per quad gives, with far less work for the GL. On top of
 // that, with hidden-skipping on, what cannot change a pixel is left out:
 // quads outside the window, fully transparent quads, the transparent cells
-// of magnified pictures, and quads that opaque quads drawn later in the same
-// batch cover entirely.
+// of magnified pictures, and what opaque quads drawn later in the same batch
+// cover: a flat colour or a cut picture is sent as its uncovered parts.
 //
 // Depth: every quad writes depth, but the depth test only rejects something
 // once a quad is drawn farther away than one before it in the same frame.
@@ -31,7 +31,9 @@ void flushDrawing();
 void invalidateDrawingState();
 
 // For the primitives (render/draw.cpp).
-void batchFrameCleared();
+// depthLeft: the depth buffer was not cleared with the colour; it is
+// cleared when the frame first tests depth.
+void batchFrameCleared(bool depthLeft);
 void batchViewport(int width, int height);
 void batchTranslation(bool translated, int left, int top);
 void batchQuad(float left, float top, float right, float bottom, float z, float sLeft, float sRight, float tTop,

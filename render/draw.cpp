@@ -38,8 +38,11 @@ void setProjection(int width, int height) {
 
 void clearFrame() {
     flushDrawing();
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    batchFrameCleared();
+    // the batch tests depth only from the quad of a frame that needs it
+    // (most frames have none), and clears the depth buffer then
+    bool batched = drawPath() == DRAW_BATCHED;
+    glClear(batched ? GL_COLOR_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    batchFrameCleared(batched);
 }
 
 void setWorldTranslation(int left, int top) {

@@ -12,7 +12,10 @@ ratios, and watch for a load that changes while the rows run.
 Environment: BUILD (build folder, default build), BENCH_REPEAT,
 BENCH_DEMO_FRAMES (frames of each demo, default 1200), BENCH_CPUS (a
 taskset list to pin the runs to), BENCH_LEGACY=1 (also the --legacy-draw
-path), LP_NUM_THREADS (default 2).
+path), BENCH_OTHER (another build's game, run after each row with the same
+arguments, its median frame as a ratio to this build's), BENCH_ONLY (a
+regular expression: only the rows whose name it finds), LP_NUM_THREADS
+(default 2).
 """
 import os
 import re
@@ -32,6 +35,8 @@ from gamerun import demo_length, GAME, GAME_DIR, GameDir, Xserver  # noqa: E402
 REPEAT = int(os.environ.get("BENCH_REPEAT", "3"))
 DEMO_FRAMES = int(os.environ.get("BENCH_DEMO_FRAMES", "1200"))
 CPUS = os.environ.get("BENCH_CPUS")
+OTHER = os.environ.get("BENCH_OTHER")
+ONLY = re.compile(os.environ.get("BENCH_ONLY", ""))
 FLOOR = os.path.join(BUILD, "tests", "raster_floor")
 DEMOS = os.path.join(ROOT, "tests", "e2e", "demos")
 # the busiest backdrop: location 1's sky and its five layers
@@ -102,22 +107,34 @@ def main():
             floor = median_run(floor_cmd, d.path, x.display)
             table.append((label, "raster floor", floor, 1.0))
             for name, args in rows():
-                paths = [("", [])] + ([(" legacy", ["--legacy-draw"])] if os.environ.get("BENCH_LEGACY") else [])
-                for suffix, extra in paths:
-                    r = median_run([GAME, "--timedemo"] + args + extra, d.path, x.display)
-                    peak = max(peak, r["rss"] or 0)
+                if not ONLY.search(name):
+                    continue
+                paths = [("", GAME, [])]
+                if os.environ.get("BENCH_LEGACY"):
+                    paths.append((" legacy", GAME, ["--legacy-draw"]))
+                if OTHER:
+                    paths.append((" other", OTHER, []))
+                ours = None
+                for suffix, game, extra in paths:
+                    r = median_run([game, "--timedemo"] + args + extra, d.path, x.display)
+                    if ours is None:
+                        ours = r
+                        peak = max(peak, r["rss"] or 0)
+                    r["vs"] = r["median"] / ours["median"]
                     table.append((label, name + suffix, r, r["median"] / floor["median"]))
-                    print("%-9s %-18s %7.1f %9.2f %8.2f %7.2f" % (label, name + suffix, r["fps"], r["median"],
-                                                                 r["p99"], r["median"] / floor["median"]),
+                    print("%-9s %-18s %7.1f %9.2f %8.2f %7.2f %7.2f" % (label, name + suffix, r["fps"], r["median"],
+                                                                       r["p99"], r["median"] / floor["median"],
+                                                                       r["vs"]),
                           file=sys.stderr, flush=True)
             if not fullscreen:
                 start = startup(d.path, x.display)
             d.close()
     finally:
         x.close()
-    print("%-9s %-18s %7s %9s %8s %7s" % ("size", "run", "fps", "median", "p99", "floor"))
+    print("%-9s %-18s %7s %9s %8s %7s %7s" % ("size", "run", "fps", "median", "p99", "floor", "vs ours"))
     for label, name, r, ratio in table:
-        print("%-9s %-18s %7.1f %9.2f %8.2f %6.2fx" % (label, name, r["fps"], r["median"], r["p99"], ratio))
+        vs = "%6.2fx" % r["vs"] if "vs" in r else ""
+        print("%-9s %-18s %7.1f %9.2f %8.2f %6.2fx %7s" % (label, name, r["fps"], r["median"], r["p99"], ratio, vs))
     print("start-up to the first frame (1280x720, median of 5): %.3f s" % start)
     print("peak resident memory of a run: %.1f MiB" % (peak / 1024.0))
 

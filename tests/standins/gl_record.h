@@ -39,6 +39,7 @@ struct PrimitiveLog {
 struct GlRecord {
     PrimitiveLog primitives;
     int drawCalls = 0;  // glBegin/glEnd pairs and glDrawArrays calls
+    int depthClears = 0;  // glClear calls that cleared the depth buffer
     std::vector<std::string> loadedTextures;  // paths given to SOIL
     int swaps = 0;
     int fullScreenCalls = 0;

@@ -142,7 +142,9 @@ void glVertex2f(GLfloat x, GLfloat y) { vertex(x, y, 0); }
 void glDepthFunc(GLenum) {}
 void glBlendFunc(GLenum, GLenum) {}
 void glClearColor(GLfloat, GLfloat, GLfloat, GLfloat) {}
-void glClear(GLbitfield) {}
+void glClear(GLbitfield mask) {
+    if (mask & GL_DEPTH_BUFFER_BIT) ++glRecord.depthClears;
+}
 void glMatrixMode(GLenum) {}
 void glLoadIdentity() {
     glRecord.translateX = 0;

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -97,8 +98,10 @@ TEST_F(RenderBatchTest, WhatCannotShowIsLeftOutUntilDepthIsNeeded) {
     EXPECT_DOUBLE_EQ(glRecord.primitives[0].vertices[0].z, 10);
     EXPECT_FLOAT_EQ(glRecord.primitives[1].a, 0);
     EXPECT_GT(glRecord.drawCalls, 2) << "the replay into the depth buffer";
-    // a new frame forgets it
+    EXPECT_EQ(glRecord.depthClears, 1) << "the depth buffer is cleared when first needed";
+    // a new frame forgets it, and clears the colour alone
     clearFrame();
+    EXPECT_EQ(glRecord.depthClears, 1);
     resetGlRecord();
     drawRect(1100, 600, 4, 4, 1, 1, 1, 0, false, 0, 0, 0, 0, 50);
     EXPECT_TRUE(glRecord.primitives.empty());
@@ -116,7 +119,9 @@ TEST_F(RenderBatchTest, MagnifiedPictureIsCutToItsVisibleCellsWithTheSameMapping
         {"four times, on whole pixels", 100, 100, 64, 64, false, 2},
         {"mirrored", 100, 100, 64, 64, true, 2},
         {"twice", 100, 100, 32, 32, false, 2},
-        {"between pixels: whole", 100.5, 100, 64, 64, false, 0},
+        {"off whole pixels, well between centres", 100.25, 99.9375, 64, 64, false, 2},
+        {"edges near pixel centres: whole", 100.5, 100, 64, 64, false, 0},
+        {"edges near pixel centres, upright: whole", 100, 100.45, 64, 64, false, 0},
         {"not a whole factor: whole", 100, 100, 60, 64, false, 0},
     };
     for (const Case& c : cases) {
@@ -186,6 +191,67 @@ TEST_F(RenderBatchTest, WhatOpaqueQuadsDrawnLaterCoverIsNotSent) {
         drawRect(u.x, u.y, 16, 16, 1, 0, 0, 1, false, 0, 0, 0, 0, 50);
         drawImage(0, 0, 64, 64, PICTURE, 1, 1, 1, 1, 50);
         EXPECT_EQ(glRecord.primitives.size(), u.drawn ? 3u : 2u) << u.x << ", " << u.y;
+    }
+    // an opaque picture covers as well when each texel is one pixel, but
+    // not when it is filtered down or sits between pixels
+    std::vector<unsigned char> opaque(16 * 16 * 4, 255);
+    learnCoverage(PICTURE, 16, 16, opaque.data());
+    struct Cover {
+        const char* what;
+        double x, w;
+        bool hides;
+    } covers[] = {{"texel for pixel", 100, 16, true}, {"half a pixel off", 100.5, 16, false}, {"minified", 100, 8, false}};
+    for (const Cover& c : covers) {
+        resetGlRecord();
+        drawRect(102, 102, 4, 4, 1, 0, 0, 1, false, 0, 0, 0, 0, 50);
+        int zero = 0;
+        drawSpriteByCounter(c.x, 100, c.w, c.w, 0, 1, 1, 1, PICTURE, 1, 1, 1, 1, 50, 1, &zero);
+        EXPECT_EQ(glRecord.primitives.size(), c.hides ? 1u : 2u) << c.what;
+    }
+}
+
+TEST_F(RenderBatchTest, WhatIsPartlyCoveredIsSentAsItsOpenPartsWithTheSameMapping) {
+    setSkipHidden(true);
+    std::vector<unsigned char> opaque(16 * 16 * 4, 255);
+    learnCoverage(PICTURE, 16, 16, opaque.data());
+    struct Case {
+        const char* what;
+        bool picture;
+        float x, y, w, h;  // the earlier quad, in world pixels
+        float coverLeft;   // an opaque colour drawn later from here to the window's right edge
+        float left, top, right, bottom;  // what of the earlier quad is sent (parts together)
+    } cases[] = {
+        // the cover's first blocks start at 132; the texel that reaches into
+        // the open block before it is sent whole
+        {"a picture four times its size", true, 1100, 600, 64, 64, 130, 1100, 600, 1132, 664},
+        {"a flat colour off whole pixels", false, 1000.5f, 510.25f, 199, 40, 100, 1000.5f, 510.25f, 1100, 550.25f},
+        {"a flat colour under an uneven cover", false, 1000, 500, 199, 40, 101.5f, 1000, 500, 1104, 540},
+    };
+    setWorldTranslation(1000, 500);
+    for (const Case& c : cases) {
+        resetGlRecord();
+        if (c.picture)
+            drawImage(static_cast<int>(c.x), static_cast<int>(c.y), c.w, c.h, PICTURE, 1, 1, 1, 1, 50);
+        else
+            drawRect(c.x, c.y, c.w, c.h, 1, 0, 0, 1, false, 0, 0, 0, 0, 50);
+        drawRect(1000 + c.coverLeft, 500, 1280, 720, 0, 0, 1, 1, false, 0, 0, 0, 0, 50);
+        ASSERT_GE(glRecord.primitives.size(), 2u) << c.what;
+        double l = 1e9, t = 1e9, r = -1e9, b = -1e9, sent = 0;
+        for (size_t i = 0; i + 1 < glRecord.primitives.size(); ++i) {
+            const RecordedPrimitive& p = glRecord.primitives[i];
+            sent += area(p);
+            for (const RecordedVertex& v : p.vertices) {
+                l = std::min(l, v.x), t = std::min(t, v.y), r = std::max(r, v.x), b = std::max(b, v.y);
+                if (!c.picture) continue;
+                EXPECT_NEAR(v.s, (v.x - c.x) / c.w, 1e-6) << c.what;
+                EXPECT_NEAR(v.t, 1 - (v.y - c.y) / c.h, 1e-6) << c.what;
+            }
+        }
+        EXPECT_DOUBLE_EQ(l, c.left) << c.what;
+        EXPECT_DOUBLE_EQ(t, c.top) << c.what;
+        EXPECT_DOUBLE_EQ(r, c.right) << c.what;
+        EXPECT_DOUBLE_EQ(b, c.bottom) << c.what;
+        EXPECT_DOUBLE_EQ(sent, (c.right - c.left) * (c.bottom - c.top)) << c.what << ": the parts do not overlap";
     }
 }
 
