@@ -27,8 +27,9 @@ class FightTest(GameTest):
         demo = os.path.join(DEMOS, "fight_location_%d.demo" % location)
         if level > 1:
             write_arrival_save(self.dir.file("res"), level)
-        # the last enemy struck down needs 49 frames to finish falling
-        frames = demo_length(demo) + 60
+        # the last enemy struck down may still be falling: a skeleton takes
+        # 49 frames, the boss 196
+        frames = demo_length(demo) + 220
         dumps = [20] + list(range(300, frames, 300)) + [frames]
         args = ["--seed", str(SEED), "--location", str(location), "--demo", demo, "--frames", str(frames),
                 "--timedemo"]
