@@ -516,12 +516,12 @@ def write_items(res, bags):
 
 # By the boss she has opened the chests of six locations and read eighteen
 # scrolls; about one roll in five is an item, and below level 3 most of those
-# are potions and the common swords. A rusty sword in her hand and two
-# healing potions are what those rolls usually leave her.
+# are potions and the common swords. The wooden sword in her hand and two
+# healing potions are what those rolls leave her at the least.
 BOSS_ARRIVAL_ITEMS = [
     [item_lines("hilling potion", 40, 0, 0, 0, 0, 0, "hp", 1000)] * 2,
     [],
-    [item_lines("rusty sword", 0, 0, 3, 0, 5, 2, "", 1000)],
+    [item_lines("wooden sword", 0, 0, 1, 0, 5, 1, "", 1000)],
     [],
 ]
 
