@@ -12,12 +12,15 @@ Two players are written here. Locations 1 and 2 were played by the simple
 one, the way a first-time player plays: walk right; when an enemy comes
 within reach, turn to it and strike; jump when a bank or a ledge stops her;
 finish at the flag once nobody is left standing. Location 3, with its
-shielded warriors, and the castle locations 4 to 6 were played by the
-careful one, which decides every frame:
-it raises the guard when a blow or an arrow is about to land, strikes what is
-open (an enemy in its cooldown or stunned, a warrior while it walks in),
-beats on a raised shield (a parried blow still costs the warrior half),
-uses the beam on a crowd and heals when low.
+shielded warriors, and the locations 4 to 7 were played by the careful one,
+which decides every frame:
+it raises the guard when a blow, an arrow or a bolt is about to land, steps
+out of a spell's circle before the column rises, strikes what is open (an
+enemy in its cooldown or stunned, a warrior while it walks in), beats on a
+raised shield (a parried blow still costs the warrior half), uses the beam
+on a crowd, opens the chests it passes, heals when low and drinks a potion
+when lower still. The boss, which vanishes after every third blow, gets the
+heavy combo, whose three blows are the strongest a combo has.
 
 The game runs with --steer: after each decision the generator sends the new
 input and reads the state snapshot back. Runs are deterministic, so the
@@ -32,7 +35,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-KEY = {"r": 114, "d": 100, "a": 97, "w": 119, "j": 106, "l": 108, "k": 107, "u": 117, "i": 105, "o": 111, "esc": 27}
+KEY = {"r": 114, "d": 100, "a": 97, "w": 119, "e": 101, "j": 106, "l": 108, "k": 107, "u": 117, "i": 105, "o": 111,
+       "esc": 27}
 
 # The first frames: Esc skips location 1's intro dialogue (elsewhere it is
 # released long before the hold that leaves a level).
@@ -224,6 +228,19 @@ class Careful:
                 frames = int(abs(px - x) / max(1, abs(vx)))
                 best = frames if best is None else min(best, frames)
         self.threat_ids = set()
+        for kind, e in near:
+            # the boss's swing throws its bolts on the 15th and 36th frames;
+            # close to it they are on her before the shield could be raised
+            if kind != "bosses" or not e["attackState"] or e["cooldown"] or e["attackChoice"] == 0:
+                continue
+            if e["stunTimer"] > 0 or e["teleportPhase"] or (enemy_center(e) - px) * (1 if e["attackState"] == 1
+                                                                                   else -1) > 0:
+                continue
+            c = e["animCounter"]
+            due = 15 - c if c < 15 else (36 - c if c < 36 else None)
+            if due is not None:
+                frames = due + abs(enemy_center(e) - px) // 32
+                best = frames if best is None else min(best, frames)
         for kind, e in near[:5]:
             # a blow is struck from the middle of the body downwards: one
             # standing lower than her feet cannot reach her
@@ -271,6 +288,12 @@ class Careful:
         busy = p["hurtFrames"] > 0 or p["launched"] or p["skillHeal"] or p["skillStrike"] or p["skillRay"]
         if p["jumpState"]:
             return walk(self.direction, 1)
+        away = self.spell_escape(s, p, px, target)
+        if away and t is not None and t <= 24 and away[1] > t + 16 and p["st"] >= self.GUARD_STAMINA:
+            away = None  # the blow lands first: the shield, then the step aside
+        if away and not busy and not p["guardState"]:
+            # the column rises where the circle was drawn: she steps out of it
+            return self.walk_or_jump(p, away[0])
         if t is not None:
             self.guard_grace = 8
         if p["guardState"]:
@@ -289,6 +312,10 @@ class Careful:
             return self.in_combo(p, target, px)
         if p["hp"] < self.HEAL_BELOW and p["st"] >= 30 and t is None:
             return Segment("heal").hold({"i"}).hold(set(), 1)
+        if t is None and self.potion_wanted(s, p, target):
+            return press("r")
+        if t is None and any(not c["chestOpened"] and self.chest_in_reach(c, p, px) for c in s["chests"]):
+            return press("e")
         if target and p["st"] >= 60 and (t is None or t > 24):
             sign = 1 if p["facing"] == 1 else -1
             ahead = [e for k, e in near if 0 < (enemy_center(e) - px) * sign < 400 and abs(enemy_middle_y(e) - py) < 250]
@@ -314,6 +341,8 @@ class Careful:
         toward = "d" if dx > 0 else "a"
         if kind == "skeletonWarriors":
             return self.warrior(p, e, dx, toward)
+        if kind == "bosses":
+            return self.boss(p, e, dx, toward)
         if abs(dx) <= 260:
             return press("j")
         return self.walk_or_jump(p, toward)
@@ -324,8 +353,55 @@ class Careful:
             kind, e = target
             ahead = (enemy_center(e) - px) * (1 if p["facing"] == 1 else -1)
             if -80 < ahead < 300 and not (kind == "skeletonWarriors" and e["blocking"] and e["stunTimer"] == 0):
-                return press("j" if p["comboState"] != 8 else "l", 0)
+                # the heavy stages are chained with L, the light ones with J
+                return press("l" if p["comboState"] in (1, 2, 8) else "j", 0)
         return wait(1)
+
+    SPELL_HALF = 64 + 80 + 24   # the column's half width, half her body and a margin
+
+    def spell_escape(self, s, p, px, target):
+        """The way out of a spell about to erupt under her, or None."""
+        for sp in s["attacks"]["spells"]:
+            if sp["spellEruptTimer"] >= 1 or sp["spellCountdown"] > 32:
+                continue
+            off = px - sp["spellX"]
+            if abs(off) >= self.SPELL_HALF or abs(sp["spellY"] - (p["bodyTop"] + p["bodyHeight"])) > 200:
+                continue
+            if target is not None:
+                # out on the side of whoever she is fighting, unless that is the long way
+                toward = 1 if enemy_center(target[1]) > px else -1
+                if (self.SPELL_HALF - off * toward) < 2 * self.SPELL_HALF - 40:
+                    return ("d" if toward > 0 else "a"), sp["spellCountdown"]
+            return ("d" if off >= 0 else "a"), sp["spellCountdown"]
+        return None
+
+    def potion_wanted(self, s, p, target):
+        potions = s["bags"][0]
+        if not potions:
+            return False
+        name = potions[min(s["potionSelection"], len(potions) - 1)]["name"]
+        if "hilling" in name or "healing" in name:
+            return p["hp"] < p["maxHp"] - 45 or p["hp"] < 25
+        if "energy" in name or "regeneration" in name:
+            # stamina for the guard, when a fight is on and she has none left
+            return target is not None and p["st"] < 10
+        return False
+
+    @staticmethod
+    def chest_in_reach(c, p, px):
+        dx = px - (c["x"] + 64)
+        dy = p["bodyTop"] + p["bodyHeight"] // 2 - (c["y"] + 128)
+        return dx * dx + dy * dy < 120 * 120
+
+    def boss(self, p, e, dx, toward):
+        adx = abs(dx)
+        if e["teleportPhase"]:
+            # it is gone a thousand pixels one way or the other: wait to see where
+            return wait(1)
+        if adx <= 230:
+            # heavy blows: three of them before it vanishes, so each must count
+            return press("l")
+        return self.walk_or_jump(p, toward)
 
     def warrior(self, p, e, dx, toward):
         adx = abs(dx)
@@ -421,11 +497,45 @@ class Demo:
         return "# velmora fight demo (tests/e2e/make_fight_demo.py)\n" + "\n".join(self.lines) + "\n"
 
 
-def write_arrival_save(res, level):
-    """The heroine as she comes to a later location: her level, nothing
+def item_lines(name, hp, st, at, armor, kind, level, tag, rarity):
+    # name, hp, st, mp, at, armor, hp regen, st regen, mp regen, spare, kind,
+    # level, tag, texture (of the run that wrote it), rarity
+    return [name, hp, st, 0, at, armor, 0, 0, 0, 0, kind, level, tag, 0, rarity]
+
+
+def write_items(res, bags):
+    """The saved bags, in the file's order: potions, armour, weapons, rings."""
+    out = []
+    for bag in bags:
+        out.append(str(len(bag)))
+        for item in bag:
+            out += [str(v) for v in item]
+    with open(os.path.join(res, "save_item.vmrs"), "w") as f:
+        f.write("\n".join(out) + "\n")
+
+
+# By the boss she has opened the chests of six locations and read eighteen
+# scrolls; about one roll in five is an item, and below level 3 most of those
+# are potions and the common swords. The wooden sword in her hand and two
+# healing potions are what those rolls leave her at the least.
+BOSS_ARRIVAL_ITEMS = [
+    [item_lines("hilling potion", 40, 0, 0, 0, 0, 0, "hp", 1000)] * 2,
+    [],
+    [item_lines("wooden sword", 0, 0, 1, 0, 5, 1, "", 1000)],
+    [],
+]
+
+
+def write_arrival_save(res, level, location=None):
+    """The heroine as she comes to a later location: her level; before the
+    boss also the sword and potions found on the way, elsewhere nothing
     equipped (what the chests and scrolls give her is left to chance)."""
+    weapon = -1
+    if location == 7:
+        write_items(res, BOSS_ARRIVAL_ITEMS)
+        weapon = 0
     with open(os.path.join(res, "save_setting_for_player.vmrs"), "w") as f:
-        f.write("-1\n-1\n-1\n-1\n%d\n0\n0\n-1\n0\n0\n" % level)
+        f.write("%d\n-1\n-1\n-1\n%d\n0\n0\n-1\n0\n0\n" % (weapon, level))
 
 
 class SteerDriver:
@@ -436,7 +546,7 @@ class SteerDriver:
         self.x = Xserver()
         self.dir = GameDir()
         if level > 1:
-            write_arrival_save(self.dir.file("res"), level)
+            write_arrival_save(self.dir.file("res"), level, location)
         if prepare:
             prepare(self.dir, os.path.join(game_dir, "res"))
         env = dict(os.environ, DISPLAY=self.x.display, ALSOFT_DRIVERS="null")
@@ -538,12 +648,6 @@ def boss_arena(target):
         f.write("\n".join(lines) + "\n")
 
 
-def item_lines(name, hp, st, at, armor, kind, level, tag, rarity):
-    # name, hp, st, mp, at, armor, hp regen, st regen, mp regen, spare, kind,
-    # level, tag, texture (of the run that wrote it), rarity
-    return [name, hp, st, 0, at, armor, 0, 0, 0, 0, kind, level, tag, 0, rarity]
-
-
 # A heroine of level 7 with the catalogue's vampire sword and leather mail,
 # two energy potions for the beam and two healing potions.
 ENDING_ITEMS = [
@@ -557,13 +661,7 @@ ENDING_PLAYER = "0\n0\n-1\n-1\n7\n0\n0\n-1\n1\n0\n"
 
 
 def write_ending_saves(res):
-    out = []
-    for bag in ENDING_ITEMS:
-        out.append(str(len(bag)))
-        for item in bag:
-            out += [str(v) for v in item]
-    with open(os.path.join(res, "save_item.vmrs"), "w") as f:
-        f.write("\n".join(out) + "\n")
+    write_items(res, ENDING_ITEMS)
     with open(os.path.join(res, "save_setting_for_player.vmrs"), "w") as f:
         f.write(ENDING_PLAYER)
 

@@ -1,8 +1,9 @@
-"""The heroine fights her way through locations 1 to 6.
+"""The heroine fights her way through locations 1 to 7.
 
 A fresh level-1 game plays locations 1 to 3; locations 4 to 6 are played at
 level 2, the level she comes to them with (a save file gives it, nothing
-equipped). Each demo was written by make_fight_demo.py (walk right, strike
+equipped), and the boss's location 7 at level 3 with the sword and the two
+healing potions found on the way. Each demo was written by make_fight_demo.py (walk right, strike
 whatever comes within reach, jump what stops her; from location 3 on also
 guard, beat on the warriors' shields, heal) and is replayed here with its
 seed on the real levels, enemies and all: at the end every enemy is dead
@@ -23,14 +24,15 @@ SEED = 5
 
 
 class FightTest(GameTest):
-    def fight(self, location, level=1):
+    def fight(self, location, level=1, seed=SEED):
         demo = os.path.join(DEMOS, "fight_location_%d.demo" % location)
         if level > 1:
-            write_arrival_save(self.dir.file("res"), level)
-        # the last enemy struck down needs 49 frames to finish falling
-        frames = demo_length(demo) + 60
+            write_arrival_save(self.dir.file("res"), level, location)
+        # the last enemy struck down may still be falling: a skeleton takes
+        # 49 frames, the boss 196
+        frames = demo_length(demo) + 220
         dumps = [20] + list(range(300, frames, 300)) + [frames]
-        args = ["--seed", str(SEED), "--location", str(location), "--demo", demo, "--frames", str(frames),
+        args = ["--seed", str(seed), "--location", str(location), "--demo", demo, "--frames", str(frames),
                 "--timedemo"]
         for f in dumps:
             args += ["--dump", "%d:%s" % (f, self.dir.file("d%d.json" % f))]
@@ -38,8 +40,8 @@ class FightTest(GameTest):
         self.assertEqual(r.returncode, 0, r.stderr.decode(errors="replace"))
         return [load_json(self.dir.file("d%d.json" % f)) for f in dumps]
 
-    def check_location(self, location, least_damage, level=1):
-        states = self.fight(location, level)
+    def check_location(self, location, least_damage, level=1, seed=SEED):
+        states = self.fight(location, level, seed)
         first, last = states[0], states[-1]
         self.assertEqual(first["locationIndex"], location)
         self.assertEqual(first["player"]["level"], level)
@@ -73,6 +75,10 @@ class FightTest(GameTest):
 
     def test_location_6(self):
         self.check_location(6, 20, level=2)
+
+    def test_location_7(self):
+        # written with seed 2: with seed 5 the guards and the boss barely touched her
+        self.check_location(7, 20, level=3, seed=2)
 
 
 class DeathBesideTheWallTest(unittest.TestCase):
