@@ -82,6 +82,51 @@ class LevelFilesTest(unittest.TestCase):
         self.assertIn("m_boss_1.png", kinds[6])
         self.assertEqual(counts[:6], sorted(counts[:6]), "each location up to the keep holds more than the last")
 
+    def test_every_step_on_the_way_to_the_flag_is_within_her_jump(self):
+        # she leaves the ground at 40 pixels a frame and loses 3 a frame:
+        # her feet rise 40 + 37 + ... + 1 = 287 pixels
+        rise = 287
+        for n in range(1, 8):
+            with self.subTest(location=n):
+                records = read_level(n)
+                left, cells = solid_cells(records)
+                top = {}
+                for c, row in cells:
+                    top[c] = min(top.get(c, row), row)
+                spawn = next(r for r in records if r["image"] in SPAWNS)
+                flag = next(r for r in records if r["image"] == "endflag_1.png")
+                # from her terrain box's left edge at the start to the flag
+                way = range((4 * spawn["x"] - left + 240) // CELL, (4 * flag["x"] - left) // CELL)
+                self.assertTrue(all(c in top for c in way), "ground all the way")
+                steps = [(top[c] - top[c + 1]) * CELL for c in way]
+                self.assertLess(max(steps), rise, "the highest step, at column %d" % way[steps.index(max(steps))])
+
+    def test_scenery_stands_on_the_ground_and_slabs_on_posts(self):
+        held = SPAWNS | ENEMY_MARKERS | {"collision.png", "chest_1.png", "torch.png", "coffin_1.png", "ghost.png",
+                                         "npc1.png", "npc2.png", "npc3.png", "npc4.png"}
+        for n in (1, 2, 3, 7, 8):
+            with self.subTest(location=n):
+                records = read_level(n)
+                left, cells = solid_cells(records)
+                box = [(r["image"], 4 * r["x"] - left, 4 * r["y"], 4 * r["w"], 4 * r["h"]) for r in records]
+                for image, x, y, w, h in box:
+                    if image in held or image.startswith(("ground_", "ledge_", "wall_")):
+                        continue
+                    under = range(x // CELL, (x + w - 1) // CELL + 1)
+                    floating = [c for c in under if (c, (y + h) // CELL) not in cells]
+                    self.assertEqual(floating, [], "%s at x %d has nothing under it" % (image, x))
+                posts = [(x, y) for image, x, y, w, h in box if image == "post_1.png"]
+                slabs = sorted((y, x, w) for image, x, y, w, h in box if image == "ledge_forest.png")
+                # a slab is a row of ledge tiles side by side; one post at least holds it up
+                runs = []
+                for y, x, w in slabs:
+                    if runs and runs[-1][0] == y and runs[-1][2] == x:
+                        runs[-1][2] = x + w
+                    else:
+                        runs.append([y, x, x + w])
+                for y, x0, x1 in runs:
+                    self.assertTrue(any(py == y and x0 <= px < x1 for px, py in posts), "a slab at x %d floats" % x0)
+
 
 class LocationStartTest(GameTest):
     def start(self, n, frames, shot=False):

@@ -30,6 +30,7 @@ void fir(Image& out);
 void bush(Image& out);
 void grassTuft(Image& out);
 void rock(Image& out);
+void post(Image& out);
 void altar(Image& out);
 
 // the castle

@@ -145,6 +145,26 @@ void fir(Image& out) {
     blit(out, shaded, 0, 0);
 }
 
+// A log post for a slab of stone to rest on: a forked top under the slab,
+// a rope lashing below it, the foot spreading where it was driven in.
+void post(Image& out) {
+    Image fig = makeImage(out.width, out.height);
+    const int cx = out.width / 2, bottom = out.height - 1;
+    auto half = [bottom](int y) { return 3 + (y > bottom - 5 ? 1 : 0); };
+    trunk(fig, 3, bottom, half, [cx](int) { return cx; }, 241);
+    // the fork the slab sits in
+    for (int x = cx - 3; x <= cx + 3; x += 6) fillRect(fig, x, 1, 1, 2, pal::BARK[1]);
+    // the lashing, lit from the upper left
+    for (int y = 10; y <= 12; ++y)
+        for (int x = cx - 3; x <= cx + 3; ++x)
+            putPixel(fig, x, y, (x + y) % 3 == 0 ? pal::LEATHER[1] : x < cx ? pal::LEATHER[3] : pal::LEATHER[2]);
+    // a notch where a branch was cut
+    fillRect(fig, cx + 1, 30, 2, 2, pal::BARK[0]);
+    putPixel(fig, cx, 29, pal::BARK[3]);
+    addOutline(fig, pal::OUTLINE);
+    blit(out, fig, 0, 0);
+}
+
 // A low round bush with a few red berries.
 void bush(Image& out) {
     Image fig = makeImage(out.width, out.height);

@@ -656,6 +656,7 @@ const AssetEntry tileAssets[] = {
     {"Res/Textures/bush_1.png", 1, 1, 32, 16, 4, levelart::bush},
     {"Res/Textures/grass_1.png", 1, 1, 32, 8, 4, levelart::grassTuft},
     {"Res/Textures/rock_1.png", 1, 1, 24, 16, 4, levelart::rock},
+    {"Res/Textures/post_1.png", 1, 1, 12, 64, 4, levelart::post},
     {"Res/Textures/altar.png", 1, 1, 48, 16, 4, levelart::altar},
     {"Res/Textures/column_1.png", 1, 1, 16, 112, 4, levelart::column},
     {"Res/Textures/window_1.png", 1, 1, 24, 40, 4, levelart::window},
