@@ -116,8 +116,9 @@ class LevelFilesTest(unittest.TestCase):
                     floating = [c for c in under if (c, (y + h) // CELL) not in cells]
                     self.assertEqual(floating, [], "%s at x %d has nothing under it" % (image, x))
                 posts = [(x, y) for image, x, y, w, h in box if image == "post_1.png"]
-                slabs = sorted((y, x, w) for image, x, y, w, h in box if image == "ledge_forest.png")
-                # a slab is a row of ledge tiles side by side; one post at least holds it up
+                slabs = sorted((y, x, w) for image, x, y, w, h in box if image.startswith("ledge_forest"))
+                # a slab is a row of ledge pieces side by side (its caps and middle
+                # copies); one post at least holds it up
                 runs = []
                 for y, x, w in slabs:
                     if runs and runs[-1][0] == y and runs[-1][2] == x:
