@@ -77,8 +77,7 @@ class FightTest(GameTest):
         self.check_location(6, 20, level=2)
 
     def test_location_7(self):
-        # written with seed 2: with seed 5 the guards and the boss barely touched her
-        self.check_location(7, 20, level=3, seed=2)
+        self.check_location(7, 20, level=3)
 
 
 class DeathBesideTheWallTest(unittest.TestCase):
