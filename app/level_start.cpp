@@ -52,8 +52,8 @@ void startLocationFromScene() {
     resetScrolls();
     placePlayerForLocation(player);
     if (locationIndex == 2 && isEnglish()) player.y = 1000;
-    player.facing = 0;
-    player.comboState = player.queuedCombo = 0;
+    player.facing = FACING_LEFT;
+    player.comboState = player.queuedCombo = COMBO_NONE;
     player.animCounter = player.animFrame = 0;
     fadeInActive = true;
     storyFadeOut = locationMapOpen = storySceneOpen = false;

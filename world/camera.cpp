@@ -103,7 +103,7 @@ int parallaxOffset(int left, int textureWidth, int mapWidth, int W) {
 void updateCamera() {
     int c = player.bodyLeft + player.bodyWidth / 2;
     float lead = (heldShift || joyShift) ? 0.5f * screenWidth : 0.25f * screenWidth;
-    cameraTargetX = player.facing == 0 ? static_cast<int>(c - lead) : static_cast<int>(c + lead);
+    cameraTargetX = player.facing == FACING_LEFT ? static_cast<int>(c - lead) : static_cast<int>(c + lead);
     cameraTargetY = mapBottom - mapTop;
     ease(cameraX, cameraTargetX);
     ease(cameraY, cameraTargetY);
