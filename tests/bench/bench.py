@@ -17,6 +17,7 @@ arguments, its median frame as a ratio to this build's), BENCH_ONLY (a
 regular expression: only the rows whose name it finds), LP_NUM_THREADS
 (default 2).
 """
+import glob
 import os
 import re
 import resource
@@ -31,6 +32,7 @@ sys.path.insert(0, os.path.join(ROOT, "tests/e2e"))
 BUILD = os.path.join(ROOT, os.environ.get("BUILD", "build"))
 os.environ.setdefault("VELMORA_GAME_DIR", os.path.join(BUILD, "game"))
 from gamerun import demo_length, GAME, GAME_DIR, GameDir, Xserver  # noqa: E402
+from make_fight_demo import write_arrival_save  # noqa: E402
 
 REPEAT = int(os.environ.get("BENCH_REPEAT", "3"))
 DEMO_FRAMES = int(os.environ.get("BENCH_DEMO_FRAMES", "1200"))
@@ -66,21 +68,40 @@ def run(cmd, workdir, display):
     return {"fps": fps, "median": median, "p99": p99, "rss": peak if peak > before else None}
 
 
-def median_run(cmd, workdir, display):
-    runs = sorted((run(cmd, workdir, display) for _ in range(REPEAT)), key=lambda r: r["fps"])
+def median_run(cmd, workdir, display, prepare=lambda: None):
+    runs = []
+    for _ in range(REPEAT):
+        prepare()
+        runs.append(run(cmd, workdir, display))
+    runs.sort(key=lambda r: r["fps"])
     return runs[len(runs) // 2]
 
 
+def arrive(res, level, location):
+    """Starts a run as the tests do: no save a run before may have left, and
+    for a later fight the level (and gear) she comes with."""
+    for old in glob.glob(os.path.join(res, "save_*")):
+        os.remove(old)
+    if level > 1:
+        write_arrival_save(res, level, location)
+
+
+# the level she comes to each location with, as the fight tests play it
+ARRIVAL_LEVEL = {4: 2, 5: 2, 6: 2, 7: 3}
+
+
 def rows():
-    """(name, arguments) of every measured run."""
-    yield "menu", ["--seed", "1", "--frames", str(MENU + 600), "--timedemo-after", str(MENU)]
+    """(name, arguments, arrival level, location) of every measured run."""
+    yield "menu", ["--seed", "1", "--frames", str(MENU + 600), "--timedemo-after", str(MENU)], 1, None
     for n in range(1, 9):
-        yield "location %d" % n, ["--seed", "1", "--location", str(n), "--frames", "600"]
-    for kind, count in (("fight", 3), ("crossing", 7)):
-        for n in range(1, count + 1):
+        yield "location %d" % n, ["--seed", "1", "--location", str(n), "--frames", "600"], 1, n
+    for kind in ("fight", "crossing"):
+        for n in range(1, 8):
             demo = os.path.join(DEMOS, "%s_location_%d.demo" % (kind, n))
             frames = min(DEMO_FRAMES, demo_length(demo) + 60)
-            yield "%s %d" % (kind, n), ["--seed", "5", "--location", str(n), "--demo", demo, "--frames", str(frames)]
+            level = ARRIVAL_LEVEL.get(n, 1) if kind == "fight" else 1
+            yield "%s %d" % (kind, n), ["--seed", "5", "--location", str(n), "--demo", demo,
+                                       "--frames", str(frames)], level, n
 
 
 def startup(workdir, display):
@@ -106,7 +127,7 @@ def main():
                 [os.path.join(GAME_DIR, p) for p in FLOOR_PICTURES]
             floor = median_run(floor_cmd, d.path, x.display)
             table.append((label, "raster floor", floor, 1.0))
-            for name, args in rows():
+            for name, args, level, location in rows():
                 if not ONLY.search(name):
                     continue
                 paths = [("", GAME, [])]
@@ -116,7 +137,8 @@ def main():
                     paths.append((" other", OTHER, []))
                 ours = None
                 for suffix, game, extra in paths:
-                    r = median_run([game, "--timedemo"] + args + extra, d.path, x.display)
+                    r = median_run([game, "--timedemo"] + args + extra, d.path, x.display,
+                                   lambda: arrive(d.file("res"), level, location))
                     if ours is None:
                         ours = r
                         peak = max(peak, r["rss"] or 0)
