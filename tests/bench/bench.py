@@ -32,7 +32,7 @@ sys.path.insert(0, os.path.join(ROOT, "tests/e2e"))
 BUILD = os.path.join(ROOT, os.environ.get("BUILD", "build"))
 os.environ.setdefault("VELMORA_GAME_DIR", os.path.join(BUILD, "game"))
 from gamerun import demo_length, GAME, GAME_DIR, GameDir, Xserver  # noqa: E402
-from make_fight_demo import write_arrival_save  # noqa: E402
+from make_fight_demo import fight_seed, write_arrival_save  # noqa: E402
 
 REPEAT = int(os.environ.get("BENCH_REPEAT", "3"))
 DEMO_FRAMES = int(os.environ.get("BENCH_DEMO_FRAMES", "1200"))
@@ -100,7 +100,8 @@ def rows():
             demo = os.path.join(DEMOS, "%s_location_%d.demo" % (kind, n))
             frames = min(DEMO_FRAMES, demo_length(demo) + 60)
             level = ARRIVAL_LEVEL.get(n, 1) if kind == "fight" else 1
-            yield "%s %d" % (kind, n), ["--seed", "5", "--location", str(n), "--demo", demo,
+            seed = fight_seed(n) if kind == "fight" else 5
+            yield "%s %d" % (kind, n), ["--seed", str(seed), "--location", str(n), "--demo", demo,
                                        "--frames", str(frames)], level, n
 
 

@@ -526,6 +526,16 @@ BOSS_ARRIVAL_ITEMS = [
 ]
 
 
+# The seed each fight demo was written with: the game's usual 5, but the keep
+# is won in most tries, not all, and with seed 5 the careful player falls to
+# the warrior past its second pit and the archer behind him.
+FIGHT_SEEDS = {6: 1}
+
+
+def fight_seed(location):
+    return FIGHT_SEEDS.get(location, 5)
+
+
 def write_arrival_save(res, level, location=None):
     """The heroine as she comes to a later location: her level; before the
     boss also the sword and potions found on the way, elsewhere nothing

@@ -17,14 +17,14 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 from gamerun import demo_length, GAME_DIR, GameDir, GameTest, load_json, run_game, Xserver  # noqa: E402
-from make_fight_demo import setup_wall_death, write_arrival_save  # noqa: E402
+from make_fight_demo import fight_seed, setup_wall_death, write_arrival_save  # noqa: E402
 
 DEMOS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "demos")
 SEED = 5
 
 
 class FightTest(GameTest):
-    def fight(self, location, level=1, seed=SEED):
+    def fight(self, location, level=1):
         demo = os.path.join(DEMOS, "fight_location_%d.demo" % location)
         if level > 1:
             write_arrival_save(self.dir.file("res"), level, location)
@@ -32,16 +32,16 @@ class FightTest(GameTest):
         # 49 frames, the boss 196
         frames = demo_length(demo) + 220
         dumps = [20] + list(range(300, frames, 300)) + [frames]
-        args = ["--seed", str(seed), "--location", str(location), "--demo", demo, "--frames", str(frames),
-                "--timedemo"]
+        args = ["--seed", str(fight_seed(location)), "--location", str(location), "--demo", demo,
+                "--frames", str(frames), "--timedemo"]
         for f in dumps:
             args += ["--dump", "%d:%s" % (f, self.dir.file("d%d.json" % f))]
         r = run_game(self.dir.path, args, self.x.display, timeout=1700)
         self.assertEqual(r.returncode, 0, r.stderr.decode(errors="replace"))
         return [load_json(self.dir.file("d%d.json" % f)) for f in dumps]
 
-    def check_location(self, location, least_damage, level=1, seed=SEED):
-        states = self.fight(location, level, seed)
+    def check_location(self, location, least_damage, level=1):
+        states = self.fight(location, level)
         first, last = states[0], states[-1]
         self.assertEqual(first["locationIndex"], location)
         self.assertEqual(first["player"]["level"], level)
