@@ -31,6 +31,15 @@ int vertexCount;
 const int MAX_PARTS = MAX_QUADS;  // one quad's parts always fit in one draw
 Vertex parts[4 * MAX_PARTS];
 int partCount;
+// A window rectangle [x0, x1) x [y0, y1), rows from the top.
+struct Rect {
+    int x0, y0, x1, y1;
+};
+// The window rectangle a scissored part is drawn in (see scissorGrid).
+Rect partRects[MAX_PARTS];
+// More rectangles than this cost more in draws than they save in pixels:
+// the quad is then drawn once in the rectangle around them all.
+const int MAX_SCISSORED_PARTS = 8;
 
 // The state the gathered run is drawn with.
 struct RunKey {
@@ -56,6 +65,11 @@ struct Grid {
     int uLeft, vTop;   // texels at the quad's left and top edges (rows from the bottom)
     int texW, texH;    // the picture's size in texels
     bool mirrored;
+    // The quad cannot be cut without moving a pixel (a picture at a scale
+    // that is not whole): each part is the whole quad again, drawn with the
+    // scissor set to the part's rectangle, here clipped to clip.
+    bool scissored;
+    Rect clip;
 };
 struct Gathered {
     RunKey key;
@@ -76,10 +90,10 @@ bool anyCovered;
 
 // What the GL is known to hold; -1 unknown.
 struct GlState {
-    int texturing, blend, depthTest, arrays, addedTint;
+    int texturing, blend, depthTest, arrays, addedTint, scissor;
     long bound;
 };
-GlState gl = {-1, -1, -1, -1, -1, -1};
+GlState gl = {-1, -1, -1, -1, -1, -1, -1};
 
 int viewportW, viewportH;  // 0 until the projection is set: no culling
 bool translated;
@@ -122,6 +136,7 @@ void applyState(bool textured, TextureHandle texture, bool blend, bool added) {
     }
     setFlag(GL_BLEND, blend, gl.blend);
     setFlag(GL_DEPTH_TEST, depthExact, gl.depthTest);
+    setFlag(GL_SCISSOR_TEST, 0, gl.scissor);
 }
 
 void loadTranslation(bool on, int left, int top) {
@@ -189,6 +204,12 @@ void coverBlocks(int x0, int y0, int x1, int y1) {
 void addPart(int q, int c0, int r0, int c1, int r1) {
     const Vertex* v = &vertices[4 * q];
     const Grid& g = gathered[q].grid;
+    if (g.scissored) {
+        partRects[partCount] = {std::max(g.clip.x0, g.left + c0 * g.kx), std::max(g.clip.y0, g.top + r0 * g.ky),
+                                std::min(g.clip.x1, g.left + c1 * g.kx), std::min(g.clip.y1, g.top + r1 * g.ky)};
+        std::copy(v, v + 4, &parts[4 * partCount++]);
+        return;
+    }
     Vertex* p = &parts[4 * partCount++];
     float dx = translated ? static_cast<float>(viewLeft) : 0, dy = translated ? static_cast<float>(viewTop) : 0;
     float left = c0 == 0 ? v[0].x : static_cast<float>(g.left + c0 * g.kx) + dx;
@@ -281,6 +302,28 @@ bool splitUncovered(int q) {
     return true;
 }
 
+// A scissored quad's parts, too many to draw one by one (or too many to
+// keep), as the one rectangle around them; false when there are none to
+// keep at all.
+bool boundParts(int q, int first, bool split) {
+    const Grid& g = gathered[q].grid;
+    Rect around = g.clip;
+    if (split) {
+        around = {g.clip.x1, g.clip.y1, g.clip.x0, g.clip.y0};
+        for (int i = first; i < partCount; ++i) {
+            around.x0 = std::min(around.x0, partRects[i].x0), around.y0 = std::min(around.y0, partRects[i].y0);
+            around.x1 = std::max(around.x1, partRects[i].x1), around.y1 = std::max(around.y1, partRects[i].y1);
+        }
+    }
+    if (first >= MAX_PARTS) return false;
+    partCount = first;
+    std::copy(&vertices[4 * q], &vertices[4 * q] + 4, &parts[4 * partCount]);
+    partRects[partCount++] = around;
+    firstPart[q] = first;
+    partsOf[q] = 1;
+    return true;
+}
+
 // Walks the gathered quads from the last to the first: what of a quad lies
 // in blocks that opaque quads drawn after it cover changes no pixel that
 // stays (blending an alpha of 1 gives the new colour exactly), so it is not
@@ -303,10 +346,14 @@ void markHidden(int quads) {
             continue;
         }
         firstPart[q] = -1;
-        // a quad with nothing covered under it is sent as it came
-        if (g.grid.kx > 0 && anyCovered) {
+        // a quad with nothing covered under it is sent as it came (but a
+        // scissored one still only in its visible rectangle)
+        if (g.grid.kx > 0 && (anyCovered || g.grid.scissored)) {
             int mark = partCount;
-            if (!splitUncovered(q)) {
+            bool split = splitUncovered(q);
+            if (g.grid.scissored && (!split || partsOf[q] > MAX_SCISSORED_PARTS))
+                split = boundParts(q, mark, split);
+            if (!split) {
                 partCount = mark;
                 firstPart[q] = -1;
             }
@@ -314,6 +361,23 @@ void markHidden(int quads) {
         if (!g.opaque) continue;
         pixelsOf(v, true, &x0, &y0, &x1, &y1);
         coverBlocks(x0, y0, x1, y1);
+    }
+}
+
+bool scissoredParts(int q) { return firstPart[q] >= 0 && gathered[q].grid.scissored; }
+
+// The quad again for each of its parts, the scissor on the part's rectangle.
+void sendScissored(int q) {
+    int first = firstPart[q], n = partsOf[q];
+    std::copy(&parts[4 * first], &parts[4 * (first + n)], sent);
+    const RunKey& key = gathered[q].key;
+    applyState(key.textured, key.texture, key.blend, key.addedTint);
+    setFlag(GL_SCISSOR_TEST, 1, gl.scissor);
+    for (int i = 0; i < n; ++i) {
+        const Rect& r = partRects[first + i];
+        // the scissor counts rows from the window's bottom
+        glScissor(r.x0, viewportH - r.y1, r.x1 - r.x0, r.y1 - r.y0);
+        glDrawArrays(GL_QUADS, 4 * i, 4);
     }
 }
 
@@ -333,10 +397,15 @@ void sendRun() {
             ++q;
             continue;
         }
+        if (scissoredParts(q)) {
+            sendScissored(q++);
+            continue;
+        }
         RunKey key = gathered[q].key;
         int n = 0;
         for (; q < quads && !(gathered[q].key != key); ++q) {
             if (firstPart[q] == -2) continue;
+            if (scissoredParts(q)) break;
             const Vertex* from = firstPart[q] == -1 ? &vertices[4 * q] : &parts[4 * firstPart[q]];
             int count = firstPart[q] == -1 ? 1 : partsOf[q];
             if (n + count > MAX_QUADS) break;
@@ -574,10 +643,60 @@ void gatherPieces(const Coverage& c, const Cut& cut, float left, float top, floa
         Grid grid = WHOLE;
         if (cut.onPixels)
             grid = {static_cast<int>(x0) - windowDx(), static_cast<int>(y0) - windowDy(), cut.kx, cut.ky, p.u1 - p.u0,
-                    p.v1 - p.v0, cut.mirrored ? p.u1 : p.u0, p.v1, c.width, c.height, cut.mirrored};
+                    p.v1 - p.v0, cut.mirrored ? p.u1 : p.u0, p.v1, c.width, c.height, cut.mirrored, false, {}};
         gather(x0, y0, x1, y1, z, sL, sR, static_cast<float>(p.v1) / c.height, static_cast<float>(p.v0) / c.height, key,
                p.cls == CELL_OPAQUE && a >= 1, grid, r, g, b, a);
     }
+}
+
+// Below this many pixels a picture is drawn whole: its scissored parts
+// would cost more draws than the pixels they save.
+const int LEAST_SCISSORED_AREA = 64 * 64;
+
+// A picture that cannot be cut (drawn at a scale that is not whole, or off
+// whole pixels) can still be drawn only inside window rectangles: the
+// scissor changes which pixels are touched, never what a touched pixel
+// shows. Its grid is the window's blocks over the rectangle in which the
+// picture's visible texels can show; WHOLE when that is not worth it.
+Grid scissorGrid(const Coverage& c, float left, float top, float right, float bottom, float sLeft, float sRight,
+                 float tTop, float tBottom) {
+    if (viewportW <= 0 || !(right > left && bottom > top) || sLeft == sRight || tTop == tBottom) return WHOLE;
+    int qx0, qy0, qx1, qy1;
+    Vertex corners[4] = {};
+    corners[0].x = left, corners[0].y = top, corners[2].x = right, corners[2].y = bottom;
+    pixelsOf(corners, false, &qx0, &qy0, &qx1, &qy1);
+    if ((qx1 - qx0) * (qy1 - qy0) < LEAST_SCISSORED_AREA) return WHOLE;
+    float sLo = std::min(sLeft, sRight), sHi = std::max(sLeft, sRight);
+    float tLo = std::min(tTop, tBottom), tHi = std::max(tTop, tBottom);
+    int u0 = static_cast<int>(std::floor(sLo * c.width)), u1 = static_cast<int>(std::ceil(sHi * c.width));
+    int v0 = static_cast<int>(std::floor(tLo * c.height)), v1 = static_cast<int>(std::ceil(tHi * c.height));
+    int bu0, bv0, bu1, bv1;
+    if (!visibleBounds(c, u0, v0, u1, v1, &bu0, &bv0, &bu1, &bv1)) return WHOLE;
+    // a texel more on each side for the linear filter of a minified
+    // picture, then the window pixels those texels reach, a pixel more on
+    // each side for rounding
+    float sA = static_cast<float>(bu0 - 1) / c.width, sB = static_cast<float>(bu1 + 1) / c.width;
+    float tA = static_cast<float>(bv0 - 1) / c.height, tB = static_cast<float>(bv1 + 1) / c.height;
+    float xA = left + (sA - sLeft) / (sRight - sLeft) * (right - left);
+    float xB = left + (sB - sLeft) / (sRight - sLeft) * (right - left);
+    float yA = top + (tA - tTop) / (tBottom - tTop) * (bottom - top);
+    float yB = top + (tB - tTop) / (tBottom - tTop) * (bottom - top);
+    float dx = static_cast<float>(windowDx()), dy = static_cast<float>(windowDy());
+    Rect clip = {static_cast<int>(std::floor(std::min(xA, xB) - dx)) - 1,
+                 static_cast<int>(std::floor(std::min(yA, yB) - dy)) - 1,
+                 static_cast<int>(std::ceil(std::max(xA, xB) - dx)) + 1,
+                 static_cast<int>(std::ceil(std::max(yA, yB) - dy)) + 1};
+    clip = {std::max(clip.x0, qx0), std::max(clip.y0, qy0), std::min(clip.x1, qx1), std::min(clip.y1, qy1)};
+    if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return WHOLE;
+    Grid g = {};
+    g.left = BLOCK * (clip.x0 / BLOCK);
+    g.top = BLOCK * (clip.y0 / BLOCK);
+    g.kx = g.ky = BLOCK;
+    g.cols = (clip.x1 - g.left + BLOCK - 1) / BLOCK;
+    g.rows = (clip.y1 - g.top + BLOCK - 1) / BLOCK;
+    g.scissored = true;
+    g.clip = clip;
+    return g;
 }
 
 }  // namespace
@@ -593,7 +712,7 @@ void flushDrawing() { sendRun(); }
 
 void invalidateDrawingState() {
     vertexCount = 0;
-    gl = {-1, -1, -1, -1, -1, -1};
+    gl = {-1, -1, -1, -1, -1, -1, -1};
     addedTint = false;
     batchFrameCleared(depthUncleared);
 }
@@ -662,7 +781,11 @@ void batchQuad(float left, float top, float right, float bottom, float z, float 
         bool oneToOne = aligned && cut.onPixels && cut.kx == 1 && cut.ky == 1;
         opaque = a >= 1 && (magnified || oneToOne) && regionOpaque(*c, u0, v0, u1, v1);
     }
-    Grid grid = textured ? WHOLE : blockGrid(left, top, right, bottom);
+    Grid grid = WHOLE;
+    if (!textured)
+        grid = blockGrid(left, top, right, bottom);
+    else if (hide && c)
+        grid = scissorGrid(*c, left, top, right, bottom, sLeft, sRight, tTop, tBottom);
     gather(left, top, right, bottom, z, sLeft, sRight, tTop, tBottom, key, opaque, grid, r, g, b, a);
 }
 

@@ -16,6 +16,8 @@ struct RecordedPrimitive {
     bool addedTint;  // the colour was added to the texture's, not multiplied
     float r, g, b, a;
     std::vector<RecordedVertex> vertices;
+    bool scissored;  // drawn with the scissor test on, in this window rectangle
+    int scissorX, scissorY, scissorW, scissorH;  // as glScissor took it (rows from the bottom)
 };
 
 // The game's quads may still be gathered in its batch; every look at the
