@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <vector>
 
@@ -84,9 +85,41 @@ int partsOf[MAX_QUADS];
 
 // Which 4 x 4 blocks of the window the opaque quads drawn later fully cover.
 const int BLOCK = 4;
-std::vector<unsigned char> coveredBlocks;
-int blocksX, blocksY;
+// A row of blocks is a row of bits, so that a quad's test and marking take a
+// few words a row instead of a look at each block.
+std::vector<uint64_t> coveredBits;
+int blocksX, blocksY, wordsPerRow;
 bool anyCovered;
+
+uint64_t* coveredRow(int by) { return &coveredBits[static_cast<size_t>(by) * wordsPerRow]; }
+
+// The bits [b0, b1) of word w of a row.
+uint64_t maskOf(int w, int b0, int b1) {
+    int lo = std::max(b0 - 64 * w, 0), hi = std::min(b1 - 64 * w, 64);
+    if (lo >= hi) return 0;
+    uint64_t upTo = hi == 64 ? ~uint64_t(0) : (uint64_t(1) << hi) - 1;
+    return upTo & ~((uint64_t(1) << lo) - 1);
+}
+
+bool allSet(const uint64_t* row, int b0, int b1) {
+    for (int w = b0 / 64; w <= (b1 - 1) / 64; ++w) {
+        uint64_t m = maskOf(w, b0, b1);
+        if ((row[w] & m) != m) return false;
+    }
+    return true;
+}
+
+// The first set (or clear) bit at or after b and before end, or end.
+int nextBit(const uint64_t* row, int b, int end, bool set) {
+    while (b < end) {
+        uint64_t bits = (set ? row[b / 64] : ~row[b / 64]) & maskOf(b / 64, b, end);
+        if (bits) return 64 * (b / 64) + __builtin_ctzll(bits);
+        b = 64 * (b / 64 + 1);
+    }
+    return end;
+}
+int nextSet(const uint64_t* row, int b, int end) { return nextBit(row, b, end, true); }
+int nextClear(const uint64_t* row, int b, int end) { return nextBit(row, b, end, false); }
 
 // What the GL is known to hold; -1 unknown.
 struct GlState {
@@ -181,22 +214,23 @@ void pixelsOf(const Vertex* v, bool surely, int* x0, int* y0, int* x1, int* y1) 
 
 bool blocksCovered(int x0, int y0, int x1, int y1) {
     if (x0 >= x1 || y0 >= y1) return true;
-    for (int by = y0 / BLOCK; by <= (y1 - 1) / BLOCK; ++by) {
-        const unsigned char* row = &coveredBlocks[static_cast<size_t>(by) * blocksX];
-        for (int bx = x0 / BLOCK; bx <= (x1 - 1) / BLOCK; ++bx)
-            if (!row[bx]) return false;
-    }
+    if (!anyCovered) return false;
+    for (int by = y0 / BLOCK; by <= (y1 - 1) / BLOCK; ++by)
+        if (!allSet(coveredRow(by), x0 / BLOCK, (x1 - 1) / BLOCK + 1)) return false;
     return true;
 }
 
 // Blocks cut by the window's right or bottom edge count as full when the
 // quad fills their part inside.
 void coverBlocks(int x0, int y0, int x1, int y1) {
-    for (int by = (y0 + BLOCK - 1) / BLOCK; (by + 1) * BLOCK <= y1 || (by * BLOCK < y1 && y1 == viewportH); ++by)
-        for (int bx = (x0 + BLOCK - 1) / BLOCK; (bx + 1) * BLOCK <= x1 || (bx * BLOCK < x1 && x1 == viewportW); ++bx) {
-            coveredBlocks[static_cast<size_t>(by) * blocksX + bx] = 1;
-            anyCovered = true;
-        }
+    int bx0 = (x0 + BLOCK - 1) / BLOCK, bx1 = x1 == viewportW ? blocksX : x1 / BLOCK;
+    int by0 = (y0 + BLOCK - 1) / BLOCK, by1 = y1 == viewportH ? blocksY : y1 / BLOCK;
+    if (bx0 >= bx1 || by0 >= by1) return;
+    for (int by = by0; by < by1; ++by) {
+        uint64_t* row = coveredRow(by);
+        for (int w = bx0 / 64; w <= (bx1 - 1) / 64; ++w) row[w] |= maskOf(w, bx0, bx1);
+    }
+    anyCovered = true;
 }
 
 // One part of a gathered quad: the grid cells [c0, c1) x [r0, r1). Edges
@@ -237,8 +271,10 @@ void addPart(int q, int c0, int r0, int c1, int r1) {
 struct Span {
     int c0, c1, r0;
 };
+
+int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 std::vector<Span> openSpans, rowSpans, nextSpans;
-std::vector<unsigned char> bandOpen;  // per block column: a block of the band of rows is open
+std::vector<uint64_t> bandOpen;  // per block column: a block of the band of rows is open
 
 // The grid cells of a quad that touch an uncovered block, as rectangles:
 // runs of such cells along each row, merged down the rows where they match.
@@ -256,29 +292,32 @@ bool splitUncovered(int q) {
     };
     if (c0 >= c1) r1 = r0;
     int bx0 = std::max(0, g.left + c0 * g.kx) / BLOCK, bx1 = (std::min(viewportW, g.left + c1 * g.kx) - 1) / BLOCK + 1;
-    bandOpen.resize(static_cast<size_t>(blocksX));
+    bandOpen.resize(static_cast<size_t>(wordsPerRow));
+    int w0 = bx0 / 64, w1 = c0 < c1 ? (bx1 - 1) / 64 + 1 : w0;
     for (int r = r0; r < r1; ++r) {
         int y0 = std::max(0, g.top + r * g.ky), y1 = std::min(viewportH, g.top + (r + 1) * g.ky);
-        std::fill(bandOpen.begin() + bx0, bandOpen.begin() + bx1, 0);
+        std::fill(bandOpen.begin() + w0, bandOpen.begin() + w1, 0);
         for (int by = y0 / BLOCK; by <= (y1 - 1) / BLOCK; ++by) {
-            const unsigned char* row = &coveredBlocks[static_cast<size_t>(by) * blocksX];
-            for (int bx = bx0; bx < bx1; ++bx) bandOpen[bx] |= !row[bx];
+            const uint64_t* row = coveredRow(by);
+            for (int w = w0; w < w1; ++w) bandOpen[w] |= ~row[w];
         }
         rowSpans.clear();
-        // a band all open or all covered (most of them) needs no look at
-        // its cells
-        auto first = bandOpen.begin() + bx0, last = bandOpen.begin() + bx1;
-        bool anyOpen = std::find(first, last, 1) != last, allOpen = anyOpen && std::find(first, last, 0) == last;
-        if (allOpen) rowSpans.push_back({c0, c1, r});
-        for (int c = c0; anyOpen && !allOpen && c < c1; ++c) {
-            int x0 = std::max(0, g.left + c * g.kx), x1 = std::min(viewportW, g.left + (c + 1) * g.kx);
-            bool open = false;
-            for (int bx = x0 / BLOCK; !open && bx <= (x1 - 1) / BLOCK; ++bx) open = bandOpen[bx];
-            if (!open) continue;
-            if (!rowSpans.empty() && rowSpans.back().c1 == c)
-                rowSpans.back().c1 = c + 1;
-            else
-                rowSpans.push_back({c, c + 1, r});
+        // a band all open (most of them) needs no look at its cells; else
+        // each run of open blocks opens the cells it touches
+        if (allSet(bandOpen.data(), bx0, bx1)) {
+            rowSpans.push_back({c0, c1, r});
+        } else {
+            for (int a = nextSet(bandOpen.data(), bx0, bx1); a < bx1;) {
+                int b = nextClear(bandOpen.data(), a, bx1);
+                // the cells over the pixels [a * BLOCK, b * BLOCK)
+                int first = std::max(c0, floorDiv(BLOCK * a - g.left, g.kx));
+                int last = std::min(c1, floorDiv(BLOCK * b - 1 - g.left, g.kx) + 1);
+                if (!rowSpans.empty() && rowSpans.back().c1 >= first)
+                    rowSpans.back().c1 = std::max(rowSpans.back().c1, last);
+                else if (first < last)
+                    rowSpans.push_back({first, last, r});
+                a = nextSet(bandOpen.data(), b, bx1);
+            }
         }
         nextSpans.clear();
         size_t i = 0;
@@ -333,7 +372,8 @@ bool boundParts(int q, int first, bool split) {
 void markHidden(int quads) {
     blocksX = (viewportW + BLOCK - 1) / BLOCK;
     blocksY = (viewportH + BLOCK - 1) / BLOCK;
-    coveredBlocks.assign(static_cast<size_t>(blocksX) * blocksY, 0);
+    wordsPerRow = (blocksX + 63) / 64;
+    coveredBits.assign(static_cast<size_t>(wordsPerRow) * blocksY, 0);
     partCount = 0;
     anyCovered = false;
     for (int q = quads - 1; q >= 0; --q) {

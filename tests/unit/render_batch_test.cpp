@@ -157,6 +157,62 @@ TEST_F(RenderBatchTest, MagnifiedPictureIsCutToItsVisibleCellsWithTheSameMapping
     EXPECT_EQ(glRecord.primitives.size(), 1u);
 }
 
+TEST_F(RenderBatchTest, PictureThatCannotBeCutIsDrawnOnlyWhereItCanShow) {
+    setSkipHidden(true);
+    // a 16 x 16 picture whose right half alone is visible
+    std::vector<unsigned char> rgba(16 * 16 * 4, 255);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 8; ++x) rgba[(y * 16 + x) * 4 + 3] = 0;
+    learnCoverage(PICTURE, 16, 16, rgba.data());
+    struct Case {
+        const char* what;
+        double w;         // drawn at (100, 100), w x w: 100 is 6.25 pixels a texel
+        bool mirrored;
+        float coverFrom;  // an opaque colour drawn later from here to the right (0: none)
+        bool scissored;
+        int shows0, shows1;  // window columns where the visible texels show (or the cover begins)
+    } cases[] = {
+        {"the visible half", 100, false, 0, true, 150, 200},
+        {"mirrored, the half on the left", 100, true, 0, true, 100, 150},
+        {"partly covered later", 100, false, 180, true, 150, 180},
+        {"across a word of blocks", 300, false, 360, true, 250, 360},
+        {"too small to be worth a scissor", 20, false, 0, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        resetGlRecord();
+        int zero = 0;
+        if (c.mirrored)
+            drawSpriteByCounterMirrored(100, 100, c.w, c.w, 0, 1, 1, 1, PICTURE, 1, 1, 1, 1, 50, 1, &zero);
+        else
+            drawSpriteByCounter(100, 100, c.w, c.w, 0, 1, 1, 1, PICTURE, 1, 1, 1, 1, 50, 1, &zero);
+        if (c.coverFrom > 0) drawRect(c.coverFrom, 0, 1280, 720, 0, 0, 1, 1, false, 0, 0, 0, 0, 50);
+        size_t n = glRecord.primitives.size() - (c.coverFrom > 0 ? 1 : 0);
+        ASSERT_GE(n, 1u) << c.what;
+        int x0 = 1 << 20, x1 = -1;
+        for (size_t i = 0; i < n; ++i) {
+            const RecordedPrimitive& p = glRecord.primitives[i];
+            EXPECT_EQ(p.scissored, c.scissored) << c.what;
+            // every part is the whole quad, mapped as drawn
+            EXPECT_DOUBLE_EQ(p.vertices[0].x, 100) << c.what;
+            EXPECT_DOUBLE_EQ(p.vertices[2].x, 100 + c.w) << c.what;
+            EXPECT_FLOAT_EQ(p.vertices[0].s, c.mirrored ? 1 : 0) << c.what;
+            EXPECT_FLOAT_EQ(p.vertices[2].s, c.mirrored ? 0 : 1) << c.what;
+            x0 = std::min(x0, p.scissorX);
+            x1 = std::max(x1, p.scissorX + p.scissorW);
+            EXPECT_LE(720 - p.scissorY - p.scissorH, 100) << c.what;
+            EXPECT_GE(720 - p.scissorY, 100 + c.w) << c.what;
+        }
+        if (!c.scissored) continue;
+        // every pixel that may show a visible texel, and little more: a
+        // texel and a pixel of margin
+        double margin = c.w / 16 + 2;
+        EXPECT_LE(x0, c.shows0) << c.what;
+        EXPECT_GE(x0, c.shows0 - margin) << c.what;
+        EXPECT_GE(x1, c.shows1) << c.what;
+        EXPECT_LE(x1, c.shows1 + margin) << c.what;
+    }
+}
+
 TEST_F(RenderBatchTest, WhatOpaqueQuadsDrawnLaterCoverIsNotSent) {
     setSkipHidden(true);
     learnPicture();
@@ -226,6 +282,7 @@ TEST_F(RenderBatchTest, WhatIsPartlyCoveredIsSentAsItsOpenPartsWithTheSameMappin
         {"a picture four times its size", true, 1100, 600, 64, 64, 130, 1100, 600, 1132, 664},
         {"a flat colour off whole pixels", false, 1000.5f, 510.25f, 199, 40, 100, 1000.5f, 510.25f, 1100, 550.25f},
         {"a flat colour under an uneven cover", false, 1000, 500, 199, 40, 101.5f, 1000, 500, 1104, 540},
+        {"a flat colour open across a word of blocks", false, 1200, 500, 120, 40, 257, 1200, 500, 1260, 540},
     };
     setWorldTranslation(1000, 500);
     for (const Case& c : cases) {
