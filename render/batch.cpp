@@ -129,6 +129,7 @@ struct GlState {
 GlState gl = {-1, -1, -1, -1, -1, -1, -1};
 
 int viewportW, viewportH;  // 0 until the projection is set: no culling
+double pixelsSent;  // window pixels covered by the quads sent, all runs so far
 bool translated;
 int viewLeft, viewTop;
 
@@ -404,6 +405,14 @@ void markHidden(int quads) {
     }
 }
 
+void countPixels(const Vertex* v, const Rect& within = {0, 0, 1 << 30, 1 << 30}) {
+    int x0, y0, x1, y1;
+    pixelsOf(v, true, &x0, &y0, &x1, &y1);
+    x0 = std::max(x0, within.x0), y0 = std::max(y0, within.y0);
+    x1 = std::min(x1, within.x1), y1 = std::min(y1, within.y1);
+    if (x1 > x0 && y1 > y0) pixelsSent += static_cast<double>(x1 - x0) * (y1 - y0);
+}
+
 bool scissoredParts(int q) { return firstPart[q] >= 0 && gathered[q].grid.scissored; }
 
 // The quad again for each of its parts, the scissor on the part's rectangle.
@@ -417,6 +426,7 @@ void sendScissored(int q) {
         const Rect& r = partRects[first + i];
         // the scissor counts rows from the window's bottom
         glScissor(r.x0, viewportH - r.y1, r.x1 - r.x0, r.y1 - r.y0);
+        countPixels(&parts[4 * (first + i)], r);
         glDrawArrays(GL_QUADS, 4 * i, 4);
     }
 }
@@ -450,6 +460,7 @@ void sendRun() {
             int count = firstPart[q] == -1 ? 1 : partsOf[q];
             if (n + count > MAX_QUADS) break;
             std::copy(from, from + 4 * count, &sent[4 * n]);
+            for (int i = 0; i < count; ++i) countPixels(from + 4 * i);
             n += count;
         }
         applyState(key.textured, key.texture, key.blend, key.addedTint);
@@ -747,6 +758,8 @@ void setDrawPath(DrawPath p) {
 }
 DrawPath drawPath() { return path; }
 void setSkipHidden(bool skip) { skipHidden = skip; }
+
+double batchPixelsSent() { return pixelsSent; }
 
 void flushDrawing() { sendRun(); }
 

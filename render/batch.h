@@ -24,6 +24,9 @@ void setDrawPath(DrawPath path);
 DrawPath drawPath();
 void setSkipHidden(bool skip);
 
+// The window pixels the quads sent so far cover (whole pixels inside them;
+// for the benchmarks).
+double batchPixelsSent();
 // Sends what is gathered; called before anything reads or shows the frame.
 void flushDrawing();
 // The GL's state was changed behind the batch's back (or reset): set every
