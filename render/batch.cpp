@@ -138,6 +138,10 @@ int viewLeft, viewTop;
 bool depthExact;
 bool anyDepth;
 bool depthUncleared;  // the frame's clear left the depth buffer for when it is needed
+// The frame's clear left the colour too: it is done before the frame's
+// first draw, or not at all when the first quads sent cover the window with
+// opaque pixels (the clear colour would show nowhere).
+bool colourUncleared;
 float nearestZ;
 struct Written {
     GLenum mode;
@@ -148,6 +152,16 @@ struct Written {
 const int MAX_WRITTEN = 65536;
 std::vector<Written> written;
 std::vector<float> writtenXyz;
+
+void setFlag(GLenum cap, int want, int& known);
+
+void clearColourIfPending(bool windowCovered) {
+    if (!colourUncleared) return;
+    colourUncleared = false;
+    if (windowCovered) return;
+    setFlag(GL_SCISSOR_TEST, 0, gl.scissor);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
 
 void setFlag(GLenum cap, int want, int& known) {
     if (known == want) return;
@@ -436,10 +450,14 @@ void sendScissored(int q) {
 void sendRun() {
     if (vertexCount == 0) return;
     int quads = vertexCount / 4;
-    if (skipHidden && !depthExact && viewportW > 0)
+    bool covered = false;
+    if (skipHidden && !depthExact && viewportW > 0) {
         markHidden(quads);
-    else
+        covered = blocksCovered(0, 0, viewportW, viewportH);
+    } else {
         std::fill(firstPart, firstPart + quads, -1);
+    }
+    clearColourIfPending(covered);
     setArrays();
     int q = 0;
     while (q < quads) {
@@ -474,6 +492,7 @@ void sendRun() {
 // frame's z values never decreased so far, so the last write wins, as it did.
 void makeDepthExact() {
     sendRun();
+    clearColourIfPending(false);
     if (depthUncleared) {
         glClear(GL_DEPTH_BUFFER_BIT);
         depthUncleared = false;
@@ -761,16 +780,20 @@ void setSkipHidden(bool skip) { skipHidden = skip; }
 
 double batchPixelsSent() { return pixelsSent; }
 
-void flushDrawing() { sendRun(); }
+void flushDrawing() {
+    sendRun();
+    clearColourIfPending(false);
+}
 
 void invalidateDrawingState() {
     vertexCount = 0;
     gl = {-1, -1, -1, -1, -1, -1, -1};
     addedTint = false;
-    batchFrameCleared(depthUncleared);
+    batchFrameCleared(colourUncleared, depthUncleared);
 }
 
-void batchFrameCleared(bool depthLeft) {
+void batchFrameCleared(bool colourLeft, bool depthLeft) {
+    colourUncleared = colourLeft;
     depthUncleared = depthLeft;
     depthExact = false;
     anyDepth = false;
@@ -853,6 +876,7 @@ void batchLineLoop(const float* xyz, int count, float r, float g, float b, float
     if (skipHidden && outsideWindow(minX, minY, maxX, maxY)) return;
     noteDepth(GL_LINE_LOOP, xyz, count, z);
     sendRun();
+    clearColourIfPending(false);
     applyState(false, 0, true, false);
     glColor4f(r, g, b, a);
     glBegin(GL_LINE_LOOP);

@@ -34,9 +34,10 @@ void flushDrawing();
 void invalidateDrawingState();
 
 // For the primitives (render/draw.cpp).
-// depthLeft: the depth buffer was not cleared with the colour; it is
-// cleared when the frame first tests depth.
-void batchFrameCleared(bool depthLeft);
+// colourLeft, depthLeft: the frame's clear was left to the batch. The
+// colour is cleared before the frame's first draw (unless the first quads
+// sent cover the window), the depth buffer when the frame first tests depth.
+void batchFrameCleared(bool colourLeft, bool depthLeft);
 void batchViewport(int width, int height);
 void batchTranslation(bool translated, int left, int top);
 void batchQuad(float left, float top, float right, float bottom, float z, float sLeft, float sRight, float tTop,

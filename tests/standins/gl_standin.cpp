@@ -155,6 +155,7 @@ void glBlendFunc(GLenum, GLenum) {}
 void glClearColor(GLfloat, GLfloat, GLfloat, GLfloat) {}
 void glClear(GLbitfield mask) {
     if (mask & GL_DEPTH_BUFFER_BIT) ++glRecord.depthClears;
+    if (mask & GL_COLOR_BUFFER_BIT) glRecord.colourClearsAt.push_back(glRecord.primitives.items.size());
 }
 void glMatrixMode(GLenum) {}
 void glLoadIdentity() {

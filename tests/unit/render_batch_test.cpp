@@ -213,6 +213,36 @@ TEST_F(RenderBatchTest, PictureThatCannotBeCutIsDrawnOnlyWhereItCanShow) {
     }
 }
 
+TEST_F(RenderBatchTest, TheColourIsClearedOnlyIfTheFrameLeavesSomeOfItShowing) {
+    struct Case {
+        const char* what;
+        bool skipHidden;
+        float h, a;  // an opaque or faint colour over the window's width, from its top
+        bool cleared;
+    } cases[] = {
+        {"the window covered", true, 720, 1, false},
+        {"a row of pixels left", true, 719, 1, true},
+        {"covered by a faint colour", true, 720, 0.5f, true},
+        {"everything drawn", false, 720, 1, true},
+    };
+    for (const Case& c : cases) {
+        setSkipHidden(c.skipHidden);
+        resetGlRecord();
+        clearFrame();
+        drawRect(0, 0, 1280, c.h, 0, 0, 1, c.a, false, 0, 0, 0, 0, 50);
+        drawRect(10, 10, 10, 10, 1, 0, 0, 1, false, 0, 0, 0, 0, 50);
+        flushDrawing();
+        std::vector<size_t> before;
+        if (c.cleared) before.push_back(0);
+        EXPECT_EQ(glRecord.colourClearsAt, before) << c.what << ": cleared before anything is drawn, or not at all";
+        // a frame with nothing drawn is cleared when it is shown
+        resetGlRecord();
+        clearFrame();
+        flushDrawing();
+        EXPECT_EQ(glRecord.colourClearsAt.size(), 1u) << c.what;
+    }
+}
+
 TEST_F(RenderBatchTest, WhatOpaqueQuadsDrawnLaterCoverIsNotSent) {
     setSkipHidden(true);
     learnPicture();
