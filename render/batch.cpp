@@ -40,7 +40,7 @@ struct Rect {
 Rect partRects[MAX_PARTS];
 // More rectangles than this cost more in draws than they save in pixels:
 // the quad is then drawn once in the rectangle around them all.
-const int MAX_SCISSORED_PARTS = 8;
+const int MAX_SCISSORED_PARTS = 32;
 
 // The state the gathered run is drawn with.
 struct RunKey {

@@ -7,7 +7,7 @@
 
 typedef unsigned int TextureHandle;
 
-const int COVERAGE_CELL = 8;  // texels per cell side
+const int COVERAGE_CELL = 4;  // texels per cell side
 
 enum CellClass { CELL_EMPTY = 0, CELL_OPAQUE = 1, CELL_MIXED = 2 };
 

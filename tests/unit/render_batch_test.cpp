@@ -35,12 +35,14 @@ protected:
         return glRecord.drawCalls;
     }
     // A 16 x 16 picture, rows from the bottom: the left half transparent but
-    // for the top-left cell, the right half visible (part faint, part opaque).
+    // for a faint texel in each cell of its top-left quarter, the right half
+    // visible (the top faint, the bottom opaque).
     static void learnPicture() {
         std::vector<unsigned char> rgba(16 * 16 * 4, 255);
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x) rgba[(y * 16 + x) * 4 + 3] = x >= 8 ? (y < 8 ? 255 : 3) : 0;
-        rgba[(15 * 16 + 0) * 4 + 3] = 1;
+        for (int y = 8; y < 16; y += COVERAGE_CELL)
+            for (int x = 0; x < 8; x += COVERAGE_CELL) rgba[(y * 16 + x) * 4 + 3] = 1;
         learnCoverage(PICTURE, 16, 16, rgba.data());
     }
     static double area(const RecordedPrimitive& p) {
@@ -343,20 +345,22 @@ TEST_F(RenderBatchTest, WhatIsPartlyCoveredIsSentAsItsOpenPartsWithTheSameMappin
 }
 
 TEST(RenderCoverage, RegionsOfAPicture) {
-    std::vector<unsigned char> rgba(20 * 10 * 4, 255);
-    for (int x = 0; x < 20; ++x) rgba[(9 * 20 + x) * 4 + 3] = 0;  // the top row transparent
-    rgba[(0 * 20 + 19) * 4 + 3] = 7;                              // one faint texel
-    learnCoverage(PICTURE, 20, 10, rgba.data());
+    // two and a half cells wide, one and a half high
+    const int C = COVERAGE_CELL, W = 2 * C + C / 2, H = C + C / 2;
+    std::vector<unsigned char> rgba(W * H * 4, 255);
+    for (int x = 0; x < W; ++x) rgba[((H - 1) * W + x) * 4 + 3] = 0;  // the top row transparent
+    rgba[(0 * W + W - 1) * 4 + 3] = 7;                                // one faint texel
+    learnCoverage(PICTURE, W, H, rgba.data());
     const Coverage& c = *coverageOf(PICTURE);
     EXPECT_EQ(c.cellsX, 3);
     EXPECT_EQ(c.cellsY, 2);
     EXPECT_EQ(cellClass(c, 0, 0), CELL_OPAQUE);
     EXPECT_EQ(cellClass(c, 2, 0), CELL_MIXED);
     EXPECT_EQ(cellClass(c, 0, 1), CELL_MIXED);
-    EXPECT_TRUE(regionOpaque(c, -3, -3, 16, 8)) << "clamped to the picture";
-    EXPECT_FALSE(regionOpaque(c, 0, 0, 20, 8));
-    EXPECT_FALSE(regionEmpty(c, 0, 8, 20, 10)) << "cells are eight texels: row 8 is opaque";
-    EXPECT_TRUE(regionEmpty(c, 30, 0, 40, 10)) << "outside the picture";
+    EXPECT_TRUE(regionOpaque(c, -3, -3, 2 * C, C)) << "clamped to the picture";
+    EXPECT_FALSE(regionOpaque(c, 0, 0, W, C));
+    EXPECT_FALSE(regionEmpty(c, 0, C, W, H)) << "the row above the first cells is opaque";
+    EXPECT_TRUE(regionEmpty(c, W + 10, 0, W + 20, H)) << "outside the picture";
     EXPECT_EQ(coverageOf(0), nullptr);
     forgetCoverage();
     EXPECT_EQ(coverageOf(PICTURE), nullptr);
