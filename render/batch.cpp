@@ -153,16 +153,6 @@ const int MAX_WRITTEN = 65536;
 std::vector<Written> written;
 std::vector<float> writtenXyz;
 
-void setFlag(GLenum cap, int want, int& known);
-
-void clearColourIfPending(bool windowCovered) {
-    if (!colourUncleared) return;
-    colourUncleared = false;
-    if (windowCovered) return;
-    setFlag(GL_SCISSOR_TEST, 0, gl.scissor);
-    glClear(GL_COLOR_BUFFER_BIT);
-}
-
 void setFlag(GLenum cap, int want, int& known) {
     if (known == want) return;
     if (want)
@@ -170,6 +160,14 @@ void setFlag(GLenum cap, int want, int& known) {
     else
         glDisable(cap);
     known = want;
+}
+
+void clearColourIfPending(bool windowCovered) {
+    if (!colourUncleared) return;
+    colourUncleared = false;
+    if (windowCovered) return;
+    setFlag(GL_SCISSOR_TEST, 0, gl.scissor);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void applyState(bool textured, TextureHandle texture, bool blend, bool added) {
@@ -286,10 +284,10 @@ void addPart(int q, int c0, int r0, int c1, int r1) {
 struct Span {
     int c0, c1, r0;
 };
-
-int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 std::vector<Span> openSpans, rowSpans, nextSpans;
 std::vector<uint64_t> bandOpen;  // per block column: a block of the band of rows is open
+
+int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 // The grid cells of a quad that touch an uncovered block, as rectangles:
 // runs of such cells along each row, merged down the rows where they match.
@@ -360,6 +358,7 @@ bool splitUncovered(int q) {
 // keep), as the one rectangle around them; false when there are none to
 // keep at all.
 bool boundParts(int q, int first, bool split) {
+    if (first >= MAX_PARTS) return false;
     const Grid& g = gathered[q].grid;
     Rect around = g.clip;
     if (split) {
@@ -369,7 +368,6 @@ bool boundParts(int q, int first, bool split) {
             around.x1 = std::max(around.x1, partRects[i].x1), around.y1 = std::max(around.y1, partRects[i].y1);
         }
     }
-    if (first >= MAX_PARTS) return false;
     partCount = first;
     std::copy(&vertices[4 * q], &vertices[4 * q] + 4, &parts[4 * partCount]);
     partRects[partCount++] = around;
