@@ -204,10 +204,18 @@ void setArrays() {
 
 // The pixel rectangle [x0, x1) x [y0, y1) of the window whose centres a quad
 // surely covers (whole pixels inside it), or whose centres it may touch.
+// (Clamped a little outside the window first, so that a quad reaching far
+// beyond it, or one with an edge that is not a number, converts safely.)
+float nearWindow(float v, int size) {
+    float lo = -2, hi = static_cast<float>(size + 2);
+    return !(v > lo) ? lo : v < hi ? v : hi;
+}
 void pixelsOf(const Vertex* v, bool surely, int* x0, int* y0, int* x1, int* y1) {
     float dx = translated ? static_cast<float>(viewLeft) : 0, dy = translated ? static_cast<float>(viewTop) : 0;
-    float l = std::min(v[0].x, v[2].x) - dx, r = std::max(v[0].x, v[2].x) - dx;
-    float t = std::min(v[0].y, v[2].y) - dy, b = std::max(v[0].y, v[2].y) - dy;
+    float l = nearWindow(std::min(v[0].x, v[2].x) - dx, viewportW);
+    float r = nearWindow(std::max(v[0].x, v[2].x) - dx, viewportW);
+    float t = nearWindow(std::min(v[0].y, v[2].y) - dy, viewportH);
+    float b = nearWindow(std::max(v[0].y, v[2].y) - dy, viewportH);
     if (surely) {
         *x0 = static_cast<int>(std::ceil(l));
         *y0 = static_cast<int>(std::ceil(t));
@@ -561,15 +569,18 @@ void gather(float left, float top, float right, float bottom, float z, float sLe
 int windowDx() { return translated ? viewLeft : 0; }
 int windowDy() { return translated ? viewTop : 0; }
 
+// Far outside the window only the window's part of a quad matters, and
+// edges there would overflow the grid's whole numbers: such a quad is sent
+// whole (as is one with an edge that is not a number).
+bool farFromWindow(float v) { return !(std::fabs(v) <= 1 << 20); }
+
 // A flat colour may be cut anywhere between pixels: along the window's
 // blocks.
 Grid blockGrid(float left, float top, float right, float bottom) {
     if (!(right > left && bottom > top) || viewportW <= 0) return WHOLE;
     float l = left - static_cast<float>(windowDx()), t = top - static_cast<float>(windowDy());
     float r = right - static_cast<float>(windowDx()), b = bottom - static_cast<float>(windowDy());
-    // far outside the window only the window's part matters
-    const float FAR = 1 << 20;
-    if (std::fabs(l) > FAR || std::fabs(t) > FAR || std::fabs(r) > FAR || std::fabs(b) > FAR) return WHOLE;
+    if (farFromWindow(l) || farFromWindow(t) || farFromWindow(r) || farFromWindow(b)) return WHOLE;
     Grid g = {};
     g.left = BLOCK * static_cast<int>(std::floor(l / BLOCK));
     g.top = BLOCK * static_cast<int>(std::floor(t / BLOCK));
@@ -750,6 +761,8 @@ Grid scissorGrid(const Coverage& c, float left, float top, float right, float bo
     float yA = top + (tA - tTop) / (tBottom - tTop) * (bottom - top);
     float yB = top + (tB - tTop) / (tBottom - tTop) * (bottom - top);
     float dx = static_cast<float>(windowDx()), dy = static_cast<float>(windowDy());
+    if (farFromWindow(xA - dx) || farFromWindow(xB - dx) || farFromWindow(yA - dy) || farFromWindow(yB - dy))
+        return WHOLE;
     Rect clip = {static_cast<int>(std::floor(std::min(xA, xB) - dx)) - 1,
                  static_cast<int>(std::floor(std::min(yA, yB) - dy)) - 1,
                  static_cast<int>(std::ceil(std::max(xA, xB) - dx)) + 1,

@@ -179,6 +179,7 @@ TEST_F(RenderBatchTest, PictureThatCannotBeCutIsDrawnOnlyWhereItCanShow) {
         {"partly covered later", 100, false, 180, true, 150, 180},
         {"across a word of blocks", 300, false, 360, true, 250, 360},
         {"too small to be worth a scissor", 20, false, 0, false, 0, 0},
+        {"reaching far beyond the window", 4e9, false, 0, false, 0, 0},
     };
     for (const Case& c : cases) {
         resetGlRecord();
@@ -196,9 +197,10 @@ TEST_F(RenderBatchTest, PictureThatCannotBeCutIsDrawnOnlyWhereItCanShow) {
             EXPECT_EQ(p.scissored, c.scissored) << c.what;
             // every part is the whole quad, mapped as drawn
             EXPECT_DOUBLE_EQ(p.vertices[0].x, 100) << c.what;
-            EXPECT_DOUBLE_EQ(p.vertices[2].x, 100 + c.w) << c.what;
+            EXPECT_FLOAT_EQ(static_cast<float>(p.vertices[2].x), static_cast<float>(100 + c.w)) << c.what;
             EXPECT_FLOAT_EQ(p.vertices[0].s, c.mirrored ? 1 : 0) << c.what;
             EXPECT_FLOAT_EQ(p.vertices[2].s, c.mirrored ? 0 : 1) << c.what;
+            if (!p.scissored) continue;
             x0 = std::min(x0, p.scissorX);
             x1 = std::max(x1, p.scissorX + p.scissorW);
             EXPECT_LE(720 - p.scissorY - p.scissorH, 100) << c.what;
