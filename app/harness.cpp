@@ -27,6 +27,7 @@
 #include "platform/gamepad.h"
 #include "platform/screenshot.h"
 #include "platform/system.h"
+#include "render/batch.h"
 #include "world/world.h"
 
 namespace {
@@ -42,6 +43,8 @@ int lastFrame;  // 0: run forever
 bool timedemo;
 bool legacyDraw;
 int timedemoAfter;  // frames up to this one are left out of the figures
+// the window pixels the batch sent in the timed frames, and before this frame
+double timedPixels, pixelsBefore;
 int startLocation;
 std::vector<FrameAction> shots, dumps;
 // Jumps of the current music to a number of sample frames before its end, so
@@ -159,8 +162,9 @@ void printTimedemo() {
     double seconds = total / 1000.0;
     double median = sorted[sorted.size() / 2];
     double p99 = sorted[std::min(sorted.size() - 1, static_cast<size_t>(sorted.size() * 0.99))];
-    std::printf("timedemo: frames=%zu seconds=%.3f fps=%.1f median_ms=%.3f p99_ms=%.3f\n", workMs.size(), seconds,
-                seconds > 0 ? workMs.size() / seconds : 0.0, median, p99);
+    std::printf("timedemo: frames=%zu seconds=%.3f fps=%.1f median_ms=%.3f p99_ms=%.3f mpixels=%.3f\n", workMs.size(),
+                seconds, seconds > 0 ? workMs.size() / seconds : 0.0, median, p99,
+                timedPixels / workMs.size() / 1e6);
     std::fflush(stdout);
 }
 
@@ -324,7 +328,8 @@ const char USAGE[] =
     "  --version           show the version and exit\n"
     "  --seed N            seed the random generator with N (0 to 4294967295)\n"
     "  --frames N          exit with status 0 after frame N (1 to 2147483647)\n"
-    "  --timedemo          no pacing; print the frame times at exit\n"
+    "  --timedemo          no pacing; print the frame times (and the pixels drawn a\n"
+    "                      frame, in millions) at exit\n"
     "  --timedemo-after N  leave frames 1 to N out of the printed frame times\n"
     "  --legacy-draw       draw each picture on its own, as before the batch (slower, same pixels)\n"
     "  --demo FILE         play the input events of FILE instead of the devices\n"
@@ -517,8 +522,12 @@ void harnessBeforeSwap() {
 }
 
 void harnessBeforePace() {
-    if (timedemo && framesDone + 1 > timedemoAfter)
+    double pixels = batchPixelsSent();
+    if (timedemo && framesDone + 1 > timedemoAfter) {
         workMs.push_back((platformCounter() - workStart) * 1000.0 / platformFrequency());
+        timedPixels += pixels - pixelsBefore;
+    }
+    pixelsBefore = pixels;
 }
 
 // Steering: a program on the other end of standard input plays the game

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <vector>
 
@@ -31,6 +32,15 @@ int vertexCount;
 const int MAX_PARTS = MAX_QUADS;  // one quad's parts always fit in one draw
 Vertex parts[4 * MAX_PARTS];
 int partCount;
+// A window rectangle [x0, x1) x [y0, y1), rows from the top.
+struct Rect {
+    int x0, y0, x1, y1;
+};
+// The window rectangle a scissored part is drawn in (see scissorGrid).
+Rect partRects[MAX_PARTS];
+// More rectangles than this cost more in draws than they save in pixels:
+// the quad is then drawn once in the rectangle around them all.
+const int MAX_SCISSORED_PARTS = 32;
 
 // The state the gathered run is drawn with.
 struct RunKey {
@@ -56,6 +66,11 @@ struct Grid {
     int uLeft, vTop;   // texels at the quad's left and top edges (rows from the bottom)
     int texW, texH;    // the picture's size in texels
     bool mirrored;
+    // The quad cannot be cut without moving a pixel (a picture at a scale
+    // that is not whole): each part is the whole quad again, drawn with the
+    // scissor set to the part's rectangle, here clipped to clip.
+    bool scissored;
+    Rect clip;
 };
 struct Gathered {
     RunKey key;
@@ -70,18 +85,51 @@ int partsOf[MAX_QUADS];
 
 // Which 4 x 4 blocks of the window the opaque quads drawn later fully cover.
 const int BLOCK = 4;
-std::vector<unsigned char> coveredBlocks;
-int blocksX, blocksY;
+// A row of blocks is a row of bits, so that a quad's test and marking take a
+// few words a row instead of a look at each block.
+std::vector<uint64_t> coveredBits;
+int blocksX, blocksY, wordsPerRow;
 bool anyCovered;
+
+uint64_t* coveredRow(int by) { return &coveredBits[static_cast<size_t>(by) * wordsPerRow]; }
+
+// The bits [b0, b1) of word w of a row.
+uint64_t maskOf(int w, int b0, int b1) {
+    int lo = std::max(b0 - 64 * w, 0), hi = std::min(b1 - 64 * w, 64);
+    if (lo >= hi) return 0;
+    uint64_t upTo = hi == 64 ? ~uint64_t(0) : (uint64_t(1) << hi) - 1;
+    return upTo & ~((uint64_t(1) << lo) - 1);
+}
+
+bool allSet(const uint64_t* row, int b0, int b1) {
+    for (int w = b0 / 64; w <= (b1 - 1) / 64; ++w) {
+        uint64_t m = maskOf(w, b0, b1);
+        if ((row[w] & m) != m) return false;
+    }
+    return true;
+}
+
+// The first set (or clear) bit at or after b and before end, or end.
+int nextBit(const uint64_t* row, int b, int end, bool set) {
+    while (b < end) {
+        uint64_t bits = (set ? row[b / 64] : ~row[b / 64]) & maskOf(b / 64, b, end);
+        if (bits) return 64 * (b / 64) + __builtin_ctzll(bits);
+        b = 64 * (b / 64 + 1);
+    }
+    return end;
+}
+int nextSet(const uint64_t* row, int b, int end) { return nextBit(row, b, end, true); }
+int nextClear(const uint64_t* row, int b, int end) { return nextBit(row, b, end, false); }
 
 // What the GL is known to hold; -1 unknown.
 struct GlState {
-    int texturing, blend, depthTest, arrays, addedTint;
+    int texturing, blend, depthTest, arrays, addedTint, scissor;
     long bound;
 };
-GlState gl = {-1, -1, -1, -1, -1, -1};
+GlState gl = {-1, -1, -1, -1, -1, -1, -1};
 
 int viewportW, viewportH;  // 0 until the projection is set: no culling
+double pixelsSent;  // window pixels covered by the quads sent, all runs so far
 bool translated;
 int viewLeft, viewTop;
 
@@ -90,6 +138,10 @@ int viewLeft, viewTop;
 bool depthExact;
 bool anyDepth;
 bool depthUncleared;  // the frame's clear left the depth buffer for when it is needed
+// The frame's clear left the colour too: it is done before the frame's
+// first draw, or not at all when the first quads sent cover the window with
+// opaque pixels (the clear colour would show nowhere).
+bool colourUncleared;
 float nearestZ;
 struct Written {
     GLenum mode;
@@ -110,6 +162,14 @@ void setFlag(GLenum cap, int want, int& known) {
     known = want;
 }
 
+void clearColourIfPending(bool windowCovered) {
+    if (!colourUncleared) return;
+    colourUncleared = false;
+    if (windowCovered) return;
+    setFlag(GL_SCISSOR_TEST, 0, gl.scissor);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 void applyState(bool textured, TextureHandle texture, bool blend, bool added) {
     setFlag(GL_TEXTURE_2D, textured, gl.texturing);
     if (textured && gl.bound != static_cast<long>(texture)) {
@@ -122,6 +182,7 @@ void applyState(bool textured, TextureHandle texture, bool blend, bool added) {
     }
     setFlag(GL_BLEND, blend, gl.blend);
     setFlag(GL_DEPTH_TEST, depthExact, gl.depthTest);
+    setFlag(GL_SCISSOR_TEST, 0, gl.scissor);
 }
 
 void loadTranslation(bool on, int left, int top) {
@@ -143,10 +204,18 @@ void setArrays() {
 
 // The pixel rectangle [x0, x1) x [y0, y1) of the window whose centres a quad
 // surely covers (whole pixels inside it), or whose centres it may touch.
+// (Clamped a little outside the window first, so that a quad reaching far
+// beyond it, or one with an edge that is not a number, converts safely.)
+float nearWindow(float v, int size) {
+    float lo = -2, hi = static_cast<float>(size + 2);
+    return !(v > lo) ? lo : v < hi ? v : hi;
+}
 void pixelsOf(const Vertex* v, bool surely, int* x0, int* y0, int* x1, int* y1) {
     float dx = translated ? static_cast<float>(viewLeft) : 0, dy = translated ? static_cast<float>(viewTop) : 0;
-    float l = std::min(v[0].x, v[2].x) - dx, r = std::max(v[0].x, v[2].x) - dx;
-    float t = std::min(v[0].y, v[2].y) - dy, b = std::max(v[0].y, v[2].y) - dy;
+    float l = nearWindow(std::min(v[0].x, v[2].x) - dx, viewportW);
+    float r = nearWindow(std::max(v[0].x, v[2].x) - dx, viewportW);
+    float t = nearWindow(std::min(v[0].y, v[2].y) - dy, viewportH);
+    float b = nearWindow(std::max(v[0].y, v[2].y) - dy, viewportH);
     if (surely) {
         *x0 = static_cast<int>(std::ceil(l));
         *y0 = static_cast<int>(std::ceil(t));
@@ -166,22 +235,23 @@ void pixelsOf(const Vertex* v, bool surely, int* x0, int* y0, int* x1, int* y1) 
 
 bool blocksCovered(int x0, int y0, int x1, int y1) {
     if (x0 >= x1 || y0 >= y1) return true;
-    for (int by = y0 / BLOCK; by <= (y1 - 1) / BLOCK; ++by) {
-        const unsigned char* row = &coveredBlocks[static_cast<size_t>(by) * blocksX];
-        for (int bx = x0 / BLOCK; bx <= (x1 - 1) / BLOCK; ++bx)
-            if (!row[bx]) return false;
-    }
+    if (!anyCovered) return false;
+    for (int by = y0 / BLOCK; by <= (y1 - 1) / BLOCK; ++by)
+        if (!allSet(coveredRow(by), x0 / BLOCK, (x1 - 1) / BLOCK + 1)) return false;
     return true;
 }
 
 // Blocks cut by the window's right or bottom edge count as full when the
 // quad fills their part inside.
 void coverBlocks(int x0, int y0, int x1, int y1) {
-    for (int by = (y0 + BLOCK - 1) / BLOCK; (by + 1) * BLOCK <= y1 || (by * BLOCK < y1 && y1 == viewportH); ++by)
-        for (int bx = (x0 + BLOCK - 1) / BLOCK; (bx + 1) * BLOCK <= x1 || (bx * BLOCK < x1 && x1 == viewportW); ++bx) {
-            coveredBlocks[static_cast<size_t>(by) * blocksX + bx] = 1;
-            anyCovered = true;
-        }
+    int bx0 = (x0 + BLOCK - 1) / BLOCK, bx1 = x1 == viewportW ? blocksX : x1 / BLOCK;
+    int by0 = (y0 + BLOCK - 1) / BLOCK, by1 = y1 == viewportH ? blocksY : y1 / BLOCK;
+    if (bx0 >= bx1 || by0 >= by1) return;
+    for (int by = by0; by < by1; ++by) {
+        uint64_t* row = coveredRow(by);
+        for (int w = bx0 / 64; w <= (bx1 - 1) / 64; ++w) row[w] |= maskOf(w, bx0, bx1);
+    }
+    anyCovered = true;
 }
 
 // One part of a gathered quad: the grid cells [c0, c1) x [r0, r1). Edges
@@ -189,6 +259,12 @@ void coverBlocks(int x0, int y0, int x1, int y1) {
 void addPart(int q, int c0, int r0, int c1, int r1) {
     const Vertex* v = &vertices[4 * q];
     const Grid& g = gathered[q].grid;
+    if (g.scissored) {
+        partRects[partCount] = {std::max(g.clip.x0, g.left + c0 * g.kx), std::max(g.clip.y0, g.top + r0 * g.ky),
+                                std::min(g.clip.x1, g.left + c1 * g.kx), std::min(g.clip.y1, g.top + r1 * g.ky)};
+        std::copy(v, v + 4, &parts[4 * partCount++]);
+        return;
+    }
     Vertex* p = &parts[4 * partCount++];
     float dx = translated ? static_cast<float>(viewLeft) : 0, dy = translated ? static_cast<float>(viewTop) : 0;
     float left = c0 == 0 ? v[0].x : static_cast<float>(g.left + c0 * g.kx) + dx;
@@ -217,7 +293,9 @@ struct Span {
     int c0, c1, r0;
 };
 std::vector<Span> openSpans, rowSpans, nextSpans;
-std::vector<unsigned char> bandOpen;  // per block column: a block of the band of rows is open
+std::vector<uint64_t> bandOpen;  // per block column: a block of the band of rows is open
+
+int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 // The grid cells of a quad that touch an uncovered block, as rectangles:
 // runs of such cells along each row, merged down the rows where they match.
@@ -235,29 +313,32 @@ bool splitUncovered(int q) {
     };
     if (c0 >= c1) r1 = r0;
     int bx0 = std::max(0, g.left + c0 * g.kx) / BLOCK, bx1 = (std::min(viewportW, g.left + c1 * g.kx) - 1) / BLOCK + 1;
-    bandOpen.resize(static_cast<size_t>(blocksX));
+    bandOpen.resize(static_cast<size_t>(wordsPerRow));
+    int w0 = bx0 / 64, w1 = c0 < c1 ? (bx1 - 1) / 64 + 1 : w0;
     for (int r = r0; r < r1; ++r) {
         int y0 = std::max(0, g.top + r * g.ky), y1 = std::min(viewportH, g.top + (r + 1) * g.ky);
-        std::fill(bandOpen.begin() + bx0, bandOpen.begin() + bx1, 0);
+        std::fill(bandOpen.begin() + w0, bandOpen.begin() + w1, 0);
         for (int by = y0 / BLOCK; by <= (y1 - 1) / BLOCK; ++by) {
-            const unsigned char* row = &coveredBlocks[static_cast<size_t>(by) * blocksX];
-            for (int bx = bx0; bx < bx1; ++bx) bandOpen[bx] |= !row[bx];
+            const uint64_t* row = coveredRow(by);
+            for (int w = w0; w < w1; ++w) bandOpen[w] |= ~row[w];
         }
         rowSpans.clear();
-        // a band all open or all covered (most of them) needs no look at
-        // its cells
-        auto first = bandOpen.begin() + bx0, last = bandOpen.begin() + bx1;
-        bool anyOpen = std::find(first, last, 1) != last, allOpen = anyOpen && std::find(first, last, 0) == last;
-        if (allOpen) rowSpans.push_back({c0, c1, r});
-        for (int c = c0; anyOpen && !allOpen && c < c1; ++c) {
-            int x0 = std::max(0, g.left + c * g.kx), x1 = std::min(viewportW, g.left + (c + 1) * g.kx);
-            bool open = false;
-            for (int bx = x0 / BLOCK; !open && bx <= (x1 - 1) / BLOCK; ++bx) open = bandOpen[bx];
-            if (!open) continue;
-            if (!rowSpans.empty() && rowSpans.back().c1 == c)
-                rowSpans.back().c1 = c + 1;
-            else
-                rowSpans.push_back({c, c + 1, r});
+        // a band all open (most of them) needs no look at its cells; else
+        // each run of open blocks opens the cells it touches
+        if (allSet(bandOpen.data(), bx0, bx1)) {
+            rowSpans.push_back({c0, c1, r});
+        } else {
+            for (int a = nextSet(bandOpen.data(), bx0, bx1); a < bx1;) {
+                int b = nextClear(bandOpen.data(), a, bx1);
+                // the cells over the pixels [a * BLOCK, b * BLOCK)
+                int first = std::max(c0, floorDiv(BLOCK * a - g.left, g.kx));
+                int last = std::min(c1, floorDiv(BLOCK * b - 1 - g.left, g.kx) + 1);
+                if (!rowSpans.empty() && rowSpans.back().c1 >= first)
+                    rowSpans.back().c1 = std::max(rowSpans.back().c1, last);
+                else if (first < last)
+                    rowSpans.push_back({first, last, r});
+                a = nextSet(bandOpen.data(), b, bx1);
+            }
         }
         nextSpans.clear();
         size_t i = 0;
@@ -281,6 +362,28 @@ bool splitUncovered(int q) {
     return true;
 }
 
+// A scissored quad's parts, too many to draw one by one (or too many to
+// keep), as the one rectangle around them; false when there are none to
+// keep at all.
+bool boundParts(int q, int first, bool split) {
+    if (first >= MAX_PARTS) return false;
+    const Grid& g = gathered[q].grid;
+    Rect around = g.clip;
+    if (split) {
+        around = {g.clip.x1, g.clip.y1, g.clip.x0, g.clip.y0};
+        for (int i = first; i < partCount; ++i) {
+            around.x0 = std::min(around.x0, partRects[i].x0), around.y0 = std::min(around.y0, partRects[i].y0);
+            around.x1 = std::max(around.x1, partRects[i].x1), around.y1 = std::max(around.y1, partRects[i].y1);
+        }
+    }
+    partCount = first;
+    std::copy(&vertices[4 * q], &vertices[4 * q] + 4, &parts[4 * partCount]);
+    partRects[partCount++] = around;
+    firstPart[q] = first;
+    partsOf[q] = 1;
+    return true;
+}
+
 // Walks the gathered quads from the last to the first: what of a quad lies
 // in blocks that opaque quads drawn after it cover changes no pixel that
 // stays (blending an alpha of 1 gives the new colour exactly), so it is not
@@ -290,7 +393,8 @@ bool splitUncovered(int q) {
 void markHidden(int quads) {
     blocksX = (viewportW + BLOCK - 1) / BLOCK;
     blocksY = (viewportH + BLOCK - 1) / BLOCK;
-    coveredBlocks.assign(static_cast<size_t>(blocksX) * blocksY, 0);
+    wordsPerRow = (blocksX + 63) / 64;
+    coveredBits.assign(static_cast<size_t>(wordsPerRow) * blocksY, 0);
     partCount = 0;
     anyCovered = false;
     for (int q = quads - 1; q >= 0; --q) {
@@ -303,10 +407,14 @@ void markHidden(int quads) {
             continue;
         }
         firstPart[q] = -1;
-        // a quad with nothing covered under it is sent as it came
-        if (g.grid.kx > 0 && anyCovered) {
+        // a quad with nothing covered under it is sent as it came (but a
+        // scissored one still only in its visible rectangle)
+        if (g.grid.kx > 0 && (anyCovered || g.grid.scissored)) {
             int mark = partCount;
-            if (!splitUncovered(q)) {
+            bool split = splitUncovered(q);
+            if (g.grid.scissored && (!split || partsOf[q] > MAX_SCISSORED_PARTS))
+                split = boundParts(q, mark, split);
+            if (!split) {
                 partCount = mark;
                 firstPart[q] = -1;
             }
@@ -317,15 +425,45 @@ void markHidden(int quads) {
     }
 }
 
+void countPixels(const Vertex* v, const Rect& within = {0, 0, 1 << 30, 1 << 30}) {
+    int x0, y0, x1, y1;
+    pixelsOf(v, true, &x0, &y0, &x1, &y1);
+    x0 = std::max(x0, within.x0), y0 = std::max(y0, within.y0);
+    x1 = std::min(x1, within.x1), y1 = std::min(y1, within.y1);
+    if (x1 > x0 && y1 > y0) pixelsSent += static_cast<double>(x1 - x0) * (y1 - y0);
+}
+
+bool scissoredParts(int q) { return firstPart[q] >= 0 && gathered[q].grid.scissored; }
+
+// The quad again for each of its parts, the scissor on the part's rectangle.
+void sendScissored(int q) {
+    int first = firstPart[q], n = partsOf[q];
+    std::copy(&parts[4 * first], &parts[4 * (first + n)], sent);
+    const RunKey& key = gathered[q].key;
+    applyState(key.textured, key.texture, key.blend, key.addedTint);
+    setFlag(GL_SCISSOR_TEST, 1, gl.scissor);
+    for (int i = 0; i < n; ++i) {
+        const Rect& r = partRects[first + i];
+        // the scissor counts rows from the window's bottom
+        glScissor(r.x0, viewportH - r.y1, r.x1 - r.x0, r.y1 - r.y0);
+        countPixels(&parts[4 * (first + i)], r);
+        glDrawArrays(GL_QUADS, 4 * i, 4);
+    }
+}
+
 // Draws what was gathered, in order: one glDrawArrays for each run of one
 // state.
 void sendRun() {
     if (vertexCount == 0) return;
     int quads = vertexCount / 4;
-    if (skipHidden && !depthExact && viewportW > 0)
+    bool covered = false;
+    if (skipHidden && !depthExact && viewportW > 0) {
         markHidden(quads);
-    else
+        covered = blocksCovered(0, 0, viewportW, viewportH);
+    } else {
         std::fill(firstPart, firstPart + quads, -1);
+    }
+    clearColourIfPending(covered);
     setArrays();
     int q = 0;
     while (q < quads) {
@@ -333,14 +471,20 @@ void sendRun() {
             ++q;
             continue;
         }
+        if (scissoredParts(q)) {
+            sendScissored(q++);
+            continue;
+        }
         RunKey key = gathered[q].key;
         int n = 0;
         for (; q < quads && !(gathered[q].key != key); ++q) {
             if (firstPart[q] == -2) continue;
+            if (scissoredParts(q)) break;
             const Vertex* from = firstPart[q] == -1 ? &vertices[4 * q] : &parts[4 * firstPart[q]];
             int count = firstPart[q] == -1 ? 1 : partsOf[q];
             if (n + count > MAX_QUADS) break;
             std::copy(from, from + 4 * count, &sent[4 * n]);
+            for (int i = 0; i < count; ++i) countPixels(from + 4 * i);
             n += count;
         }
         applyState(key.textured, key.texture, key.blend, key.addedTint);
@@ -354,6 +498,7 @@ void sendRun() {
 // frame's z values never decreased so far, so the last write wins, as it did.
 void makeDepthExact() {
     sendRun();
+    clearColourIfPending(false);
     if (depthUncleared) {
         glClear(GL_DEPTH_BUFFER_BIT);
         depthUncleared = false;
@@ -424,15 +569,18 @@ void gather(float left, float top, float right, float bottom, float z, float sLe
 int windowDx() { return translated ? viewLeft : 0; }
 int windowDy() { return translated ? viewTop : 0; }
 
+// Far outside the window only the window's part of a quad matters, and
+// edges there would overflow the grid's whole numbers: such a quad is sent
+// whole (as is one with an edge that is not a number).
+bool farFromWindow(float v) { return !(std::fabs(v) <= 1 << 20); }
+
 // A flat colour may be cut anywhere between pixels: along the window's
 // blocks.
 Grid blockGrid(float left, float top, float right, float bottom) {
     if (!(right > left && bottom > top) || viewportW <= 0) return WHOLE;
     float l = left - static_cast<float>(windowDx()), t = top - static_cast<float>(windowDy());
     float r = right - static_cast<float>(windowDx()), b = bottom - static_cast<float>(windowDy());
-    // far outside the window only the window's part matters
-    const float FAR = 1 << 20;
-    if (std::fabs(l) > FAR || std::fabs(t) > FAR || std::fabs(r) > FAR || std::fabs(b) > FAR) return WHOLE;
+    if (farFromWindow(l) || farFromWindow(t) || farFromWindow(r) || farFromWindow(b)) return WHOLE;
     Grid g = {};
     g.left = BLOCK * static_cast<int>(std::floor(l / BLOCK));
     g.top = BLOCK * static_cast<int>(std::floor(t / BLOCK));
@@ -574,10 +722,62 @@ void gatherPieces(const Coverage& c, const Cut& cut, float left, float top, floa
         Grid grid = WHOLE;
         if (cut.onPixels)
             grid = {static_cast<int>(x0) - windowDx(), static_cast<int>(y0) - windowDy(), cut.kx, cut.ky, p.u1 - p.u0,
-                    p.v1 - p.v0, cut.mirrored ? p.u1 : p.u0, p.v1, c.width, c.height, cut.mirrored};
+                    p.v1 - p.v0, cut.mirrored ? p.u1 : p.u0, p.v1, c.width, c.height, cut.mirrored, false, {}};
         gather(x0, y0, x1, y1, z, sL, sR, static_cast<float>(p.v1) / c.height, static_cast<float>(p.v0) / c.height, key,
                p.cls == CELL_OPAQUE && a >= 1, grid, r, g, b, a);
     }
+}
+
+// Below this many pixels a picture is drawn whole: its scissored parts
+// would cost more draws than the pixels they save.
+const int LEAST_SCISSORED_AREA = 64 * 64;
+
+// A picture that cannot be cut (drawn at a scale that is not whole, or off
+// whole pixels) can still be drawn only inside window rectangles: the
+// scissor changes which pixels are touched, never what a touched pixel
+// shows. Its grid is the window's blocks over the rectangle in which the
+// picture's visible texels can show; WHOLE when that is not worth it.
+Grid scissorGrid(const Coverage& c, float left, float top, float right, float bottom, float sLeft, float sRight,
+                 float tTop, float tBottom) {
+    if (viewportW <= 0 || !(right > left && bottom > top) || sLeft == sRight || tTop == tBottom) return WHOLE;
+    int qx0, qy0, qx1, qy1;
+    Vertex corners[4] = {};
+    corners[0].x = left, corners[0].y = top, corners[2].x = right, corners[2].y = bottom;
+    pixelsOf(corners, false, &qx0, &qy0, &qx1, &qy1);
+    if ((qx1 - qx0) * (qy1 - qy0) < LEAST_SCISSORED_AREA) return WHOLE;
+    float sLo = std::min(sLeft, sRight), sHi = std::max(sLeft, sRight);
+    float tLo = std::min(tTop, tBottom), tHi = std::max(tTop, tBottom);
+    int u0 = static_cast<int>(std::floor(sLo * c.width)), u1 = static_cast<int>(std::ceil(sHi * c.width));
+    int v0 = static_cast<int>(std::floor(tLo * c.height)), v1 = static_cast<int>(std::ceil(tHi * c.height));
+    int bu0, bv0, bu1, bv1;
+    if (!visibleBounds(c, u0, v0, u1, v1, &bu0, &bv0, &bu1, &bv1)) return WHOLE;
+    // a texel more on each side for the linear filter of a minified
+    // picture, then the window pixels those texels reach, a pixel more on
+    // each side for rounding
+    float sA = static_cast<float>(bu0 - 1) / c.width, sB = static_cast<float>(bu1 + 1) / c.width;
+    float tA = static_cast<float>(bv0 - 1) / c.height, tB = static_cast<float>(bv1 + 1) / c.height;
+    float xA = left + (sA - sLeft) / (sRight - sLeft) * (right - left);
+    float xB = left + (sB - sLeft) / (sRight - sLeft) * (right - left);
+    float yA = top + (tA - tTop) / (tBottom - tTop) * (bottom - top);
+    float yB = top + (tB - tTop) / (tBottom - tTop) * (bottom - top);
+    float dx = static_cast<float>(windowDx()), dy = static_cast<float>(windowDy());
+    if (farFromWindow(xA - dx) || farFromWindow(xB - dx) || farFromWindow(yA - dy) || farFromWindow(yB - dy))
+        return WHOLE;
+    Rect clip = {static_cast<int>(std::floor(std::min(xA, xB) - dx)) - 1,
+                 static_cast<int>(std::floor(std::min(yA, yB) - dy)) - 1,
+                 static_cast<int>(std::ceil(std::max(xA, xB) - dx)) + 1,
+                 static_cast<int>(std::ceil(std::max(yA, yB) - dy)) + 1};
+    clip = {std::max(clip.x0, qx0), std::max(clip.y0, qy0), std::min(clip.x1, qx1), std::min(clip.y1, qy1)};
+    if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return WHOLE;
+    Grid g = {};
+    g.left = BLOCK * (clip.x0 / BLOCK);
+    g.top = BLOCK * (clip.y0 / BLOCK);
+    g.kx = g.ky = BLOCK;
+    g.cols = (clip.x1 - g.left + BLOCK - 1) / BLOCK;
+    g.rows = (clip.y1 - g.top + BLOCK - 1) / BLOCK;
+    g.scissored = true;
+    g.clip = clip;
+    return g;
 }
 
 }  // namespace
@@ -589,16 +789,22 @@ void setDrawPath(DrawPath p) {
 DrawPath drawPath() { return path; }
 void setSkipHidden(bool skip) { skipHidden = skip; }
 
-void flushDrawing() { sendRun(); }
+double batchPixelsSent() { return pixelsSent; }
+
+void flushDrawing() {
+    sendRun();
+    clearColourIfPending(false);
+}
 
 void invalidateDrawingState() {
     vertexCount = 0;
-    gl = {-1, -1, -1, -1, -1, -1};
+    gl = {-1, -1, -1, -1, -1, -1, -1};
     addedTint = false;
-    batchFrameCleared(depthUncleared);
+    batchFrameCleared(colourUncleared, depthUncleared);
 }
 
-void batchFrameCleared(bool depthLeft) {
+void batchFrameCleared(bool colourLeft, bool depthLeft) {
+    colourUncleared = colourLeft;
     depthUncleared = depthLeft;
     depthExact = false;
     anyDepth = false;
@@ -662,7 +868,11 @@ void batchQuad(float left, float top, float right, float bottom, float z, float 
         bool oneToOne = aligned && cut.onPixels && cut.kx == 1 && cut.ky == 1;
         opaque = a >= 1 && (magnified || oneToOne) && regionOpaque(*c, u0, v0, u1, v1);
     }
-    Grid grid = textured ? WHOLE : blockGrid(left, top, right, bottom);
+    Grid grid = WHOLE;
+    if (!textured)
+        grid = blockGrid(left, top, right, bottom);
+    else if (hide && c)
+        grid = scissorGrid(*c, left, top, right, bottom, sLeft, sRight, tTop, tBottom);
     gather(left, top, right, bottom, z, sLeft, sRight, tTop, tBottom, key, opaque, grid, r, g, b, a);
 }
 
@@ -677,6 +887,7 @@ void batchLineLoop(const float* xyz, int count, float r, float g, float b, float
     if (skipHidden && outsideWindow(minX, minY, maxX, maxY)) return;
     noteDepth(GL_LINE_LOOP, xyz, count, z);
     sendRun();
+    clearColourIfPending(false);
     applyState(false, 0, true, false);
     glColor4f(r, g, b, a);
     glBegin(GL_LINE_LOOP);

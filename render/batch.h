@@ -24,6 +24,9 @@ void setDrawPath(DrawPath path);
 DrawPath drawPath();
 void setSkipHidden(bool skip);
 
+// The window pixels the quads sent so far cover (whole pixels inside them;
+// for the benchmarks).
+double batchPixelsSent();
 // Sends what is gathered; called before anything reads or shows the frame.
 void flushDrawing();
 // The GL's state was changed behind the batch's back (or reset): set every
@@ -31,9 +34,10 @@ void flushDrawing();
 void invalidateDrawingState();
 
 // For the primitives (render/draw.cpp).
-// depthLeft: the depth buffer was not cleared with the colour; it is
-// cleared when the frame first tests depth.
-void batchFrameCleared(bool depthLeft);
+// colourLeft, depthLeft: the frame's clear was left to the batch. The
+// colour is cleared before the frame's first draw (unless the first quads
+// sent cover the window), the depth buffer when the frame first tests depth.
+void batchFrameCleared(bool colourLeft, bool depthLeft);
 void batchViewport(int width, int height);
 void batchTranslation(bool translated, int left, int top);
 void batchQuad(float left, float top, float right, float bottom, float z, float sLeft, float sRight, float tTop,

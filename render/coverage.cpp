@@ -84,3 +84,20 @@ bool regionOpaque(const Coverage& c, int u0, int v0, int u1, int v1) {
     if (!cellRange(c, u0, v0, u1, v1, &x0, &y0, &x1, &y1)) return false;
     return sum(c.translucent, c.cellsX + 1, x0, y0, x1, y1) == 0;
 }
+
+bool visibleBounds(const Coverage& c, int u0, int v0, int u1, int v1, int* bu0, int* bv0, int* bu1, int* bv1) {
+    int x0, y0, x1, y1;
+    if (!cellRange(c, u0, v0, u1, v1, &x0, &y0, &x1, &y1)) return false;
+    int stride = c.cellsX + 1;
+    if (sum(c.visible, stride, x0, y0, x1, y1) == 0) return false;
+    // narrow each side while what it drops holds nothing visible
+    while (sum(c.visible, stride, x0 + 1, y0, x1, y1) == sum(c.visible, stride, x0, y0, x1, y1)) ++x0;
+    while (sum(c.visible, stride, x0, y0, x1 - 1, y1) == sum(c.visible, stride, x0, y0, x1, y1)) --x1;
+    while (sum(c.visible, stride, x0, y0 + 1, x1, y1) == sum(c.visible, stride, x0, y0, x1, y1)) ++y0;
+    while (sum(c.visible, stride, x0, y0, x1, y1 - 1) == sum(c.visible, stride, x0, y0, x1, y1)) --y1;
+    *bu0 = std::max(u0, x0 * COVERAGE_CELL);
+    *bv0 = std::max(v0, y0 * COVERAGE_CELL);
+    *bu1 = std::min(u1, x1 * COVERAGE_CELL);
+    *bv1 = std::min(v1, y1 * COVERAGE_CELL);
+    return true;
+}

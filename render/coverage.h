@@ -7,7 +7,7 @@
 
 typedef unsigned int TextureHandle;
 
-const int COVERAGE_CELL = 8;  // texels per cell side
+const int COVERAGE_CELL = 4;  // texels per cell side
 
 enum CellClass { CELL_EMPTY = 0, CELL_OPAQUE = 1, CELL_MIXED = 2 };
 
@@ -32,3 +32,6 @@ CellClass cellClass(const Coverage& c, int cellX, int cellY);
 // only fully opaque texels.
 bool regionEmpty(const Coverage& c, int u0, int v0, int u1, int v1);
 bool regionOpaque(const Coverage& c, int u0, int v0, int u1, int v1);
+// The texel rectangle, on the cells' grid, that holds every visible texel of
+// [u0, u1) x [v0, v1); false when there is none.
+bool visibleBounds(const Coverage& c, int u0, int v0, int u1, int v1, int* bu0, int* bv0, int* bu1, int* bv1);

@@ -39,10 +39,11 @@ void setProjection(int width, int height) {
 void clearFrame() {
     flushDrawing();
     // the batch tests depth only from the quad of a frame that needs it
-    // (most frames have none), and clears the depth buffer then
+    // (most frames have none), and clears the depth buffer then; the colour
+    // it clears only if the frame's first quads leave some of it showing
     bool batched = drawPath() == DRAW_BATCHED;
-    glClear(batched ? GL_COLOR_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    batchFrameCleared(batched);
+    if (!batched) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    batchFrameCleared(batched, batched);
 }
 
 void setWorldTranslation(int left, int top) {

@@ -1,12 +1,14 @@
 """Frame times of the real game under Xvfb, side by side with the raster floor.
 
-Prints one table: the raster floor, the menu, each location's timedemo and
-each committed fight and crossing demo, at 1280x720 (windowed) and
-1920x1080 (full screen on a 1920x1080 screen), with fps, median and p99 frame
-time and the median frame's ratio to the floor's; then start-up to the first
-frame and the peak resident memory. Each figure is the run with the median
-fps of BENCH_REPEAT runs (default 3). The floor is measured at the start of
-each size, in the same run of the script: on a busy machine compare the
+Prints one table: the menu, each location's timedemo and each committed
+fight and crossing demo, at 1280x720 (windowed) and 1920x1080 (full screen
+on a 1920x1080 screen), with fps, median and p99 frame time, the window
+pixels drawn a frame (millions) and the median frame's ratio to the raster
+floor's; then start-up to the first frame and the peak resident memory. Each
+figure is the run with the median fps of BENCH_REPEAT runs (default 3). The
+floor (tests/bench/raster_floor.cpp) draws as many pixels a frame as the
+busiest row of its size, as a few full quads; it is measured after the rows
+of each size, in the same run of the script: on a busy machine compare the
 ratios, and watch for a load that changes while the rows run.
 
 Environment: BUILD (build folder, default build), BENCH_REPEAT,
@@ -43,7 +45,8 @@ FLOOR = os.path.join(BUILD, "tests", "raster_floor")
 DEMOS = os.path.join(ROOT, "tests", "e2e", "demos")
 # the busiest backdrop: location 1's sky and its five layers
 FLOOR_PICTURES = ["Res/interface/sky.png"] + ["Res/interface/Forest_background_%d.png" % n for n in (5, 4, 3, 2, 1)]
-TIMEDEMO = re.compile(r"timedemo: frames=(\d+) seconds=([\d.]+) fps=([\d.]+) median_ms=([\d.]+) p99_ms=([\d.]+)")
+TIMEDEMO = re.compile(r"timedemo: frames=(\d+) seconds=([\d.]+) fps=([\d.]+) median_ms=([\d.]+) p99_ms=([\d.]+)"
+                      r"(?: mpixels=([\d.]+))?")
 MENU = 480
 
 
@@ -63,9 +66,10 @@ def run(cmd, workdir, display):
     if r.returncode != 0 or not m:
         raise RuntimeError("%s failed: %s" % (" ".join(cmd), r.stderr.decode(errors="replace")[-400:]))
     fps, median, p99 = float(m.group(3)), float(m.group(4)), float(m.group(5))
+    mpixels = float(m.group(6)) if m.group(6) else None
     # the children's figure is the largest so far: it only says something
     # when it grew with this run
-    return {"fps": fps, "median": median, "p99": p99, "rss": peak if peak > before else None}
+    return {"fps": fps, "median": median, "p99": p99, "mpixels": mpixels, "rss": peak if peak > before else None}
 
 
 def median_run(cmd, workdir, display, prepare=lambda: None):
@@ -117,17 +121,21 @@ def startup(workdir, display):
     return statistics.median(times)
 
 
+def line(label, name, r, ratio):
+    mpx = "%7.2f" % r["mpixels"] if r.get("mpixels") else "%7s" % ""
+    floor = "%6.2fx" % ratio if ratio is not None else "%7s" % ""
+    vs = "%6.2fx" % r["vs"] if "vs" in r else ""
+    return "%-9s %-18s %7.1f %9.2f %8.2f %s %s %7s" % (label, name, r["fps"], r["median"], r["p99"], mpx, floor, vs)
+
+
 def main():
     x = Xserver()
     table = []
     peak = 0
     try:
-        for label, fullscreen in (("1280x720", 0), ("1920x1080", 1)):
+        for label, fullscreen, size in (("1280x720", 0, 1280 * 720), ("1920x1080", 1, 1920 * 1080)):
             d = GameDir(settings(fullscreen))
-            floor_cmd = [FLOOR] + (["--fullscreen"] if fullscreen else []) + \
-                [os.path.join(GAME_DIR, p) for p in FLOOR_PICTURES]
-            floor = median_run(floor_cmd, d.path, x.display)
-            table.append((label, "raster floor", floor, 1.0))
+            measured = []
             for name, args, level, location in rows():
                 if not ONLY.search(name):
                     continue
@@ -144,20 +152,28 @@ def main():
                         ours = r
                         peak = max(peak, r["rss"] or 0)
                     r["vs"] = r["median"] / ours["median"]
-                    table.append((label, name + suffix, r, r["median"] / floor["median"]))
-                    print("%-9s %-18s %7.1f %9.2f %8.2f %7.2f %7.2f" % (label, name + suffix, r["fps"], r["median"],
-                                                                       r["p99"], r["median"] / floor["median"],
-                                                                       r["vs"]),
-                          file=sys.stderr, flush=True)
+                    measured.append((name + suffix, r))
+                    print(line(label, name + suffix, r, None), file=sys.stderr, flush=True)
+            # the floor draws what the busiest row draws
+            busiest = max([r["mpixels"] or 0 for _, r in measured] + [0])
+            screens = max(1.0, busiest * 1e6 / size)
+            floor_cmd = [FLOOR, "--screens", "%.3f" % screens] + (["--fullscreen"] if fullscreen else []) + \
+                [os.path.join(GAME_DIR, p) for p in FLOOR_PICTURES]
+            floor = median_run(floor_cmd, d.path, x.display)
+            floor["mpixels"] = screens * size / 1e6
+            table.append((label, "raster floor", floor, 1.0))
+            print(line(label, "raster floor", floor, 1.0), file=sys.stderr, flush=True)
+            for name, r in measured:
+                table.append((label, name, r, r["median"] / floor["median"]))
             if not fullscreen:
                 start = startup(d.path, x.display)
             d.close()
     finally:
         x.close()
-    print("%-9s %-18s %7s %9s %8s %7s %7s" % ("size", "run", "fps", "median", "p99", "floor", "vs ours"))
+    print("%-9s %-18s %7s %9s %8s %7s %7s %7s" % ("size", "run", "fps", "median", "p99", "mpixels", "floor",
+                                                  "vs ours"))
     for label, name, r, ratio in table:
-        vs = "%6.2fx" % r["vs"] if "vs" in r else ""
-        print("%-9s %-18s %7.1f %9.2f %8.2f %6.2fx %7s" % (label, name, r["fps"], r["median"], r["p99"], ratio, vs))
+        print(line(label, name, r, ratio))
     print("start-up to the first frame (1280x720, median of 5): %.3f s" % start)
     print("peak resident memory of a run: %.1f MiB" % (peak / 1024.0))
 

@@ -1,13 +1,16 @@
-// The raster floor: the least a frame of the busiest location can cost on
-// this renderer. It opens the same window as the game (same size, same
-// double-buffered RGB with depth, same GL) and draws only the pixels that
-// location's backdrop covers: its sky as one opaque quad over the window and
-// each parallax layer as one blended quad over the window, magnified four
-// times with nearest filtering as the game draws them. Nothing else: no
-// tiles, characters, text or state changes. The frame time is printed like
-// the game's timedemo, so the benchmark can put the two side by side.
+// The raster floor: the least a frame can cost on this renderer when it
+// draws as many pixels as the game's busiest frames do. It opens the same
+// window as the game (same size, same double-buffered RGB with depth, same
+// GL) and draws --screens windows' worth of pixels (the game's own count of
+// what it sends a frame, from its timedemo) as a few full quads of the
+// busiest location's backdrop: its sky as one opaque quad over the window,
+// then its parallax layers as blended quads over the window, magnified four
+// times with nearest filtering as the game draws them, the last one only as
+// high as the count asks. Nothing else: no tiles, characters, text or state
+// changes. The frame time is printed like the game's timedemo, so the
+// benchmark can put the two side by side.
 //
-//   raster_floor [--fullscreen] [--frames N] SKY.png LAYER.png...
+//   raster_floor [--fullscreen] [--frames N] [--screens F] SKY.png LAYER.png...
 #include <GL/freeglut.h>
 #include <GL/gl.h>
 #include <SOIL/SOIL.h>
@@ -28,6 +31,7 @@ struct Layer {
 std::vector<Layer> layers;  // the sky first
 int frames = 600, frame;
 int windowW = 1280, windowH = 720;
+double screens;  // 0: every layer once over the whole window
 std::vector<double> workMs;
 std::chrono::steady_clock::time_point start;
 
@@ -43,21 +47,23 @@ void report() {
     std::fflush(stdout);
 }
 
-// One quad over the whole window showing the window's worth of texels of
-// the picture at four times its size, its bottom row on the window's bottom.
-void windowQuad(const Layer& l) {
+// One quad over the window's bottom rows (the given share of its height)
+// showing the window's worth of texels of the picture at four times its
+// size, its bottom row on the window's bottom.
+void windowQuad(const Layer& l, double share) {
     float s1 = std::min(1.0f, windowW / (4.0f * l.width));
     float t1 = std::min(1.0f, windowH / (4.0f * l.height));
+    float top = static_cast<float>(windowH * (1 - share));
     glBindTexture(GL_TEXTURE_2D, l.texture);
     glBegin(GL_QUADS);
-    glTexCoord2f(0, t1);
-    glVertex3f(0, 0, 50);
+    glTexCoord2f(0, t1 * static_cast<float>(share));
+    glVertex3f(0, top, 50);
     glTexCoord2f(0, 0);
     glVertex3f(0, static_cast<float>(windowH), 50);
     glTexCoord2f(s1, 0);
     glVertex3f(static_cast<float>(windowW), static_cast<float>(windowH), 50);
-    glTexCoord2f(s1, t1);
-    glVertex3f(static_cast<float>(windowW), 0, 50);
+    glTexCoord2f(s1, t1 * static_cast<float>(share));
+    glVertex3f(static_cast<float>(windowW), top, 50);
     glEnd();
 }
 
@@ -66,9 +72,14 @@ void display() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glColor4f(1, 1, 1, 1);
     glDisable(GL_BLEND);
-    windowQuad(layers[0]);
+    windowQuad(layers[0], 1);
     glEnable(GL_BLEND);
-    for (size_t i = 1; i < layers.size(); ++i) windowQuad(layers[i]);
+    // the layers again and again until the count is drawn
+    double left = screens > 0 ? screens - 1 : static_cast<double>(layers.size() - 1);
+    for (size_t i = 1; left > 0 && layers.size() > 1; i = i % (layers.size() - 1) + 1) {
+        windowQuad(layers[i], std::min(1.0, left));
+        left -= 1;
+    }
     glutSwapBuffers();
     workMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     if (++frame >= frames) {
@@ -99,12 +110,14 @@ int main(int argc, char** argv) {
             fullscreen = true;
         else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc)
             frames = std::max(1, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--screens") && i + 1 < argc)
+            screens = std::max(1.0, std::atof(argv[++i]));
         else
             pictures.push_back(argv[i]);
     }
     if (pictures.empty()) {
         std::fprintf(stderr,
-                     "usage: raster_floor [--fullscreen] [--frames N] "
+                     "usage: raster_floor [--fullscreen] [--frames N] [--screens F] "
                      "SKY.png LAYER.png...\n");
         return 2;
     }

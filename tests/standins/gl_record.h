@@ -16,6 +16,8 @@ struct RecordedPrimitive {
     bool addedTint;  // the colour was added to the texture's, not multiplied
     float r, g, b, a;
     std::vector<RecordedVertex> vertices;
+    bool scissored;  // drawn with the scissor test on, in this window rectangle
+    int scissorX, scissorY, scissorW, scissorH;  // as glScissor took it (rows from the bottom)
 };
 
 // The game's quads may still be gathered in its batch; every look at the
@@ -40,6 +42,7 @@ struct GlRecord {
     PrimitiveLog primitives;
     int drawCalls = 0;  // glBegin/glEnd pairs and glDrawArrays calls
     int depthClears = 0;  // glClear calls that cleared the depth buffer
+    std::vector<size_t> colourClearsAt;  // each colour clear: how many primitives were drawn before it
     std::vector<std::string> loadedTextures;  // paths given to SOIL
     int swaps = 0;
     int fullScreenCalls = 0;

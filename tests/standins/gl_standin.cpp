@@ -25,6 +25,10 @@ struct ClientArray {
 };
 ClientArray vertexArray, texCoordArray, colourArray;
 bool addedTint;  // GL_TEXTURE_ENV_MODE is GL_ADD
+bool scissoring;
+struct {
+    int x, y, w, h;
+} scissor;
 RecordedPrimitive current;
 int textureW = 64, textureH = 64;
 int desktopW = 1920, desktopH = 1080;
@@ -38,6 +42,7 @@ void resetGlRecord() {
     texturing = false;
     bound = 0;
     colourWrites = true;
+    scissoring = false;
     invalidateDrawingState();
     addedTint = false;
 }
@@ -60,10 +65,13 @@ extern "C" {
 
 void glEnable(GLenum cap) {
     if (cap == GL_TEXTURE_2D) texturing = true;
+    if (cap == GL_SCISSOR_TEST) scissoring = true;
 }
 void glDisable(GLenum cap) {
     if (cap == GL_TEXTURE_2D) texturing = false;
+    if (cap == GL_SCISSOR_TEST) scissoring = false;
 }
+void glScissor(GLint x, GLint y, GLsizei w, GLsizei h) { scissor = {x, y, w, h}; }
 void glBindTexture(GLenum, GLuint texture) { bound = texture; }
 void glTexParameteri(GLenum, GLenum, GLint) {}
 void glTexEnvi(GLenum, GLenum pname, GLint mode) {
@@ -90,6 +98,9 @@ void glBegin(GLenum mode) {
 static void endPrimitive() {
     inPrimitive = false;
     // depth-only drawing shows nothing
+    current.scissored = scissoring;
+    current.scissorX = scissor.x, current.scissorY = scissor.y, current.scissorW = scissor.w,
+    current.scissorH = scissor.h;
     if (colourWrites && glRecordDrawing) glRecord.primitives.items.push_back(current);
 }
 void glEnd() {
@@ -144,6 +155,7 @@ void glBlendFunc(GLenum, GLenum) {}
 void glClearColor(GLfloat, GLfloat, GLfloat, GLfloat) {}
 void glClear(GLbitfield mask) {
     if (mask & GL_DEPTH_BUFFER_BIT) ++glRecord.depthClears;
+    if (mask & GL_COLOR_BUFFER_BIT) glRecord.colourClearsAt.push_back(glRecord.primitives.items.size());
 }
 void glMatrixMode(GLenum) {}
 void glLoadIdentity() {

@@ -35,12 +35,14 @@ protected:
         return glRecord.drawCalls;
     }
     // A 16 x 16 picture, rows from the bottom: the left half transparent but
-    // for the top-left cell, the right half visible (part faint, part opaque).
+    // for a faint texel in each cell of its top-left quarter, the right half
+    // visible (the top faint, the bottom opaque).
     static void learnPicture() {
         std::vector<unsigned char> rgba(16 * 16 * 4, 255);
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x) rgba[(y * 16 + x) * 4 + 3] = x >= 8 ? (y < 8 ? 255 : 3) : 0;
-        rgba[(15 * 16 + 0) * 4 + 3] = 1;
+        for (int y = 8; y < 16; y += COVERAGE_CELL)
+            for (int x = 0; x < 8; x += COVERAGE_CELL) rgba[(y * 16 + x) * 4 + 3] = 1;
         learnCoverage(PICTURE, 16, 16, rgba.data());
     }
     static double area(const RecordedPrimitive& p) {
@@ -157,6 +159,94 @@ TEST_F(RenderBatchTest, MagnifiedPictureIsCutToItsVisibleCellsWithTheSameMapping
     EXPECT_EQ(glRecord.primitives.size(), 1u);
 }
 
+TEST_F(RenderBatchTest, PictureThatCannotBeCutIsDrawnOnlyWhereItCanShow) {
+    setSkipHidden(true);
+    // a 16 x 16 picture whose right half alone is visible
+    std::vector<unsigned char> rgba(16 * 16 * 4, 255);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 8; ++x) rgba[(y * 16 + x) * 4 + 3] = 0;
+    learnCoverage(PICTURE, 16, 16, rgba.data());
+    struct Case {
+        const char* what;
+        double w;         // drawn at (100, 100), w x w: 100 is 6.25 pixels a texel
+        bool mirrored;
+        float coverFrom;  // an opaque colour drawn later from here to the right (0: none)
+        bool scissored;
+        int shows0, shows1;  // window columns where the visible texels show (or the cover begins)
+    } cases[] = {
+        {"the visible half", 100, false, 0, true, 150, 200},
+        {"mirrored, the half on the left", 100, true, 0, true, 100, 150},
+        {"partly covered later", 100, false, 180, true, 150, 180},
+        {"across a word of blocks", 300, false, 360, true, 250, 360},
+        {"too small to be worth a scissor", 20, false, 0, false, 0, 0},
+        {"reaching far beyond the window", 4e9, false, 0, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        resetGlRecord();
+        int zero = 0;
+        if (c.mirrored)
+            drawSpriteByCounterMirrored(100, 100, c.w, c.w, 0, 1, 1, 1, PICTURE, 1, 1, 1, 1, 50, 1, &zero);
+        else
+            drawSpriteByCounter(100, 100, c.w, c.w, 0, 1, 1, 1, PICTURE, 1, 1, 1, 1, 50, 1, &zero);
+        if (c.coverFrom > 0) drawRect(c.coverFrom, 0, 1280, 720, 0, 0, 1, 1, false, 0, 0, 0, 0, 50);
+        size_t n = glRecord.primitives.size() - (c.coverFrom > 0 ? 1 : 0);
+        ASSERT_GE(n, 1u) << c.what;
+        int x0 = 1 << 20, x1 = -1;
+        for (size_t i = 0; i < n; ++i) {
+            const RecordedPrimitive& p = glRecord.primitives[i];
+            EXPECT_EQ(p.scissored, c.scissored) << c.what;
+            // every part is the whole quad, mapped as drawn
+            EXPECT_DOUBLE_EQ(p.vertices[0].x, 100) << c.what;
+            EXPECT_FLOAT_EQ(static_cast<float>(p.vertices[2].x), static_cast<float>(100 + c.w)) << c.what;
+            EXPECT_FLOAT_EQ(p.vertices[0].s, c.mirrored ? 1 : 0) << c.what;
+            EXPECT_FLOAT_EQ(p.vertices[2].s, c.mirrored ? 0 : 1) << c.what;
+            if (!p.scissored) continue;
+            x0 = std::min(x0, p.scissorX);
+            x1 = std::max(x1, p.scissorX + p.scissorW);
+            EXPECT_LE(720 - p.scissorY - p.scissorH, 100) << c.what;
+            EXPECT_GE(720 - p.scissorY, 100 + c.w) << c.what;
+        }
+        if (!c.scissored) continue;
+        // every pixel that may show a visible texel, and little more: a
+        // texel and a pixel of margin
+        double margin = c.w / 16 + 2;
+        EXPECT_LE(x0, c.shows0) << c.what;
+        EXPECT_GE(x0, c.shows0 - margin) << c.what;
+        EXPECT_GE(x1, c.shows1) << c.what;
+        EXPECT_LE(x1, c.shows1 + margin) << c.what;
+    }
+}
+
+TEST_F(RenderBatchTest, TheColourIsClearedOnlyIfTheFrameLeavesSomeOfItShowing) {
+    struct Case {
+        const char* what;
+        bool skipHidden;
+        float h, a;  // an opaque or faint colour over the window's width, from its top
+        bool cleared;
+    } cases[] = {
+        {"the window covered", true, 720, 1, false},
+        {"a row of pixels left", true, 719, 1, true},
+        {"covered by a faint colour", true, 720, 0.5f, true},
+        {"everything drawn", false, 720, 1, true},
+    };
+    for (const Case& c : cases) {
+        setSkipHidden(c.skipHidden);
+        resetGlRecord();
+        clearFrame();
+        drawRect(0, 0, 1280, c.h, 0, 0, 1, c.a, false, 0, 0, 0, 0, 50);
+        drawRect(10, 10, 10, 10, 1, 0, 0, 1, false, 0, 0, 0, 0, 50);
+        flushDrawing();
+        std::vector<size_t> before;
+        if (c.cleared) before.push_back(0);
+        EXPECT_EQ(glRecord.colourClearsAt, before) << c.what << ": cleared before anything is drawn, or not at all";
+        // a frame with nothing drawn is cleared when it is shown
+        resetGlRecord();
+        clearFrame();
+        flushDrawing();
+        EXPECT_EQ(glRecord.colourClearsAt.size(), 1u) << c.what;
+    }
+}
+
 TEST_F(RenderBatchTest, WhatOpaqueQuadsDrawnLaterCoverIsNotSent) {
     setSkipHidden(true);
     learnPicture();
@@ -226,6 +316,7 @@ TEST_F(RenderBatchTest, WhatIsPartlyCoveredIsSentAsItsOpenPartsWithTheSameMappin
         {"a picture four times its size", true, 1100, 600, 64, 64, 130, 1100, 600, 1132, 664},
         {"a flat colour off whole pixels", false, 1000.5f, 510.25f, 199, 40, 100, 1000.5f, 510.25f, 1100, 550.25f},
         {"a flat colour under an uneven cover", false, 1000, 500, 199, 40, 101.5f, 1000, 500, 1104, 540},
+        {"a flat colour open across a word of blocks", false, 1200, 500, 120, 40, 257, 1200, 500, 1260, 540},
     };
     setWorldTranslation(1000, 500);
     for (const Case& c : cases) {
@@ -256,20 +347,22 @@ TEST_F(RenderBatchTest, WhatIsPartlyCoveredIsSentAsItsOpenPartsWithTheSameMappin
 }
 
 TEST(RenderCoverage, RegionsOfAPicture) {
-    std::vector<unsigned char> rgba(20 * 10 * 4, 255);
-    for (int x = 0; x < 20; ++x) rgba[(9 * 20 + x) * 4 + 3] = 0;  // the top row transparent
-    rgba[(0 * 20 + 19) * 4 + 3] = 7;                              // one faint texel
-    learnCoverage(PICTURE, 20, 10, rgba.data());
+    // two and a half cells wide, one and a half high
+    const int C = COVERAGE_CELL, W = 2 * C + C / 2, H = C + C / 2;
+    std::vector<unsigned char> rgba(W * H * 4, 255);
+    for (int x = 0; x < W; ++x) rgba[((H - 1) * W + x) * 4 + 3] = 0;  // the top row transparent
+    rgba[(0 * W + W - 1) * 4 + 3] = 7;                                // one faint texel
+    learnCoverage(PICTURE, W, H, rgba.data());
     const Coverage& c = *coverageOf(PICTURE);
     EXPECT_EQ(c.cellsX, 3);
     EXPECT_EQ(c.cellsY, 2);
     EXPECT_EQ(cellClass(c, 0, 0), CELL_OPAQUE);
     EXPECT_EQ(cellClass(c, 2, 0), CELL_MIXED);
     EXPECT_EQ(cellClass(c, 0, 1), CELL_MIXED);
-    EXPECT_TRUE(regionOpaque(c, -3, -3, 16, 8)) << "clamped to the picture";
-    EXPECT_FALSE(regionOpaque(c, 0, 0, 20, 8));
-    EXPECT_FALSE(regionEmpty(c, 0, 8, 20, 10)) << "cells are eight texels: row 8 is opaque";
-    EXPECT_TRUE(regionEmpty(c, 30, 0, 40, 10)) << "outside the picture";
+    EXPECT_TRUE(regionOpaque(c, -3, -3, 2 * C, C)) << "clamped to the picture";
+    EXPECT_FALSE(regionOpaque(c, 0, 0, W, C));
+    EXPECT_FALSE(regionEmpty(c, 0, C, W, H)) << "the row above the first cells is opaque";
+    EXPECT_TRUE(regionEmpty(c, W + 10, 0, W + 20, H)) << "outside the picture";
     EXPECT_EQ(coverageOf(0), nullptr);
     forgetCoverage();
     EXPECT_EQ(coverageOf(PICTURE), nullptr);
