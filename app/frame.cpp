@@ -151,9 +151,9 @@ void runFrame() {
     step(resetModelview);
     step(drawSaveNotice);
     step(advanceFrameCounter);
-    step(flushDrawing);
+    step(finishFrame);
     step(harnessBeforeSwap);
-    step(windowSwapBuffers);
+    step(presentFrame);
     step(forgetClick);
     step(harnessBeforePace);
     step(paceFrame);

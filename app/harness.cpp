@@ -42,6 +42,7 @@ unsigned seedValue;
 int lastFrame;  // 0: run forever
 bool timedemo;
 bool legacyDraw;
+bool wholeFrames;
 int timedemoAfter;  // frames up to this one are left out of the figures
 // the window pixels the batch sent in the timed frames, and before this frame
 double timedPixels, pixelsBefore;
@@ -332,6 +333,7 @@ const char USAGE[] =
     "                      frame, in millions) at exit\n"
     "  --timedemo-after N  leave frames 1 to N out of the printed frame times\n"
     "  --legacy-draw       draw each picture on its own, as before the batch (slower, same pixels)\n"
+    "  --whole-frames      draw every frame whole, even where it is the last one (slower, same pixels)\n"
     "  --demo FILE         play the input events of FILE instead of the devices\n"
     "  --record FILE       write this run's input events to FILE\n"
     "  --shot N:PATH       save frame N as a PNG picture at PATH (repeatable)\n"
@@ -421,6 +423,8 @@ int harnessParseCommandLine(int argc, char** argv) {
             pacingEnabled = false;
         } else if (opt == "--legacy-draw") {
             legacyDraw = true;
+        } else if (opt == "--whole-frames") {
+            wholeFrames = true;
         } else if (opt == "--steer") {
             steering = true;
             demoActive = true;
@@ -448,6 +452,7 @@ int harnessParseCommandLine(int argc, char** argv) {
 
 bool harnessSeedGiven() { return seedGiven; }
 bool harnessLegacyDraw() { return legacyDraw; }
+bool harnessWholeFrames() { return wholeFrames; }
 unsigned harnessSeed() { return seedValue; }
 int harnessStartLocation() { return startLocation; }
 int harnessFrameNumber() { return framesDone + 1; }

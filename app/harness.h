@@ -10,6 +10,7 @@
 int harnessParseCommandLine(int argc, char** argv);
 bool harnessSeedGiven();
 bool harnessLegacyDraw();  // --legacy-draw: one glBegin/glEnd per quad, as before the batch
+bool harnessWholeFrames();  // --whole-frames: no frame is drawn only where it changed
 unsigned harnessSeed();
 int harnessStartLocation();  // 0 when --location was not given
 

@@ -14,6 +14,7 @@
 #include "platform/system.h"
 #include "platform/window.h"
 #include "player/player.h"
+#include "render/batch.h"
 #include "render/draw.h"
 #include "render/textures.h"
 #include "rpg/rpg.h"
@@ -48,6 +49,7 @@ void setupWindow() {
                    static_cast<int>((desktopHeight() - screenHeight) * 0.5f));
     }
     initRenderState();
+    setFrameKeeping(windowCanKeepFrames() && !harnessWholeFrames());
     windowHideCursor();
 }
 

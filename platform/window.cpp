@@ -1,12 +1,38 @@
 #include "platform/window.h"
 
 #include <GL/freeglut.h>
+#include <GL/glx.h>
 
 #include <cstdlib>
+#include <cstring>
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 #endif
+
+namespace {
+
+typedef void (*CopySubBuffer)(Display*, GLXDrawable, int, int, int, int);
+CopySubBuffer copySubBuffer;
+
+void findCopySubBuffer() {
+    copySubBuffer = nullptr;
+    Display* display = glXGetCurrentDisplay();
+    if (!display) return;
+    const char* extensions = glXQueryExtensionsString(display, DefaultScreen(display));
+    const char* name = "GLX_MESA_copy_sub_buffer";
+    // a whole word of the list, not the start of a longer name
+    for (const char* at = extensions; at && (at = std::strstr(at, name)); at += std::strlen(name)) {
+        char after = at[std::strlen(name)];
+        if ((at == extensions || at[-1] == ' ') && (after == ' ' || after == '\0')) {
+            copySubBuffer = reinterpret_cast<CopySubBuffer>(
+                glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXCopySubBufferMESA")));
+            return;
+        }
+    }
+}
+
+}  // namespace
 
 void windowInit(int* argc, char** argv) {
     glutInit(argc, argv);
@@ -24,6 +50,7 @@ void windowCreate(const char* title, int width, int height, int x, int y) {
     glutInitWindowSize(width, height);
     glutInitWindowPosition(x, y);
     glutCreateWindow(title);
+    findCopySubBuffer();
 }
 
 void windowFullScreen() { glutFullScreen(); }
@@ -33,6 +60,14 @@ void windowHideCursor() { glutSetCursor(GLUT_CURSOR_NONE); }
 int desktopWidth() { return glutGet(GLUT_SCREEN_WIDTH); }
 int desktopHeight() { return glutGet(GLUT_SCREEN_HEIGHT); }
 void windowSwapBuffers() { glutSwapBuffers(); }
+bool windowCanKeepFrames() { return copySubBuffer != nullptr; }
+void windowPresentKeeping(int width, int height) {
+    if (!copySubBuffer) {
+        glutSwapBuffers();
+        return;
+    }
+    copySubBuffer(glXGetCurrentDisplay(), glXGetCurrentDrawable(), 0, 0, width, height);
+}
 void windowRedisplay() { glutPostRedisplay(); }
 
 void windowRun(const WindowCallbacks& cb) {

@@ -32,6 +32,13 @@ void windowHideCursor();
 int desktopWidth();
 int desktopHeight();
 void windowSwapBuffers();
+// Whether the window can show the back buffer without losing it
+// (glXCopySubBufferMESA copies and leaves the back buffer as it was);
+// known once the window is made.
+bool windowCanKeepFrames();
+// Shows the back buffer's width x height pixels and keeps them there; swaps
+// when the window cannot.
+void windowPresentKeeping(int width, int height);
 void windowRedisplay();
 // Registers in the order of the struct's fields, forces one joystick poll and
 // enters the main loop, which never returns.

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/window.h"
 #include "render/coverage.h"
+#include "render/frame_log.h"
 
 namespace {
 
@@ -33,9 +35,7 @@ const int MAX_PARTS = MAX_QUADS;  // one quad's parts always fit in one draw
 Vertex parts[4 * MAX_PARTS];
 int partCount;
 // A window rectangle [x0, x1) x [y0, y1), rows from the top.
-struct Rect {
-    int x0, y0, x1, y1;
-};
+typedef PixelRect Rect;
 // The window rectangle a scissored part is drawn in (see scissorGrid).
 Rect partRects[MAX_PARTS];
 // More rectangles than this cost more in draws than they save in pixels:
@@ -125,8 +125,9 @@ int nextClear(const uint64_t* row, int b, int end) { return nextBit(row, b, end,
 struct GlState {
     int texturing, blend, depthTest, arrays, addedTint, scissor;
     long bound;
+    Rect scissorRect;  // what glScissor last took (meaningful once scissor is known)
 };
-GlState gl = {-1, -1, -1, -1, -1, -1, -1};
+GlState gl = {-1, -1, -1, -1, -1, -1, -1, {}};
 
 int viewportW, viewportH;  // 0 until the projection is set: no culling
 double pixelsSent;  // window pixels covered by the quads sent, all runs so far
@@ -162,11 +163,43 @@ void setFlag(GLenum cap, int want, int& known) {
     known = want;
 }
 
+// A frame drawn again only in part: the window rectangle being redrawn.
+// Everything sent is scissored to it; outside it the window keeps the last
+// frame's pixels.
+bool redrawing;
+Rect redrawn;
+
+// Sets the scissor a draw needs: its own rectangle (r, for a scissored
+// part) within the rectangle being redrawn, or none. False when that
+// leaves nothing to draw.
+bool scissorTo(const Rect* r) {
+    Rect s = {};
+    bool on = r != nullptr || redrawing;
+    if (r) s = *r;
+    if (redrawing)
+        s = r ? Rect{std::max(s.x0, redrawn.x0), std::max(s.y0, redrawn.y0), std::min(s.x1, redrawn.x1),
+                     std::min(s.y1, redrawn.y1)}
+              : redrawn;
+    if (!on) {
+        setFlag(GL_SCISSOR_TEST, 0, gl.scissor);
+        return true;
+    }
+    if (s.x1 <= s.x0 || s.y1 <= s.y0) return false;
+    const Rect& k = gl.scissorRect;
+    if (gl.scissor == -1 || k.x0 != s.x0 || k.y0 != s.y0 || k.x1 != s.x1 || k.y1 != s.y1) {
+        // the scissor counts rows from the window's bottom
+        glScissor(s.x0, viewportH - s.y1, s.x1 - s.x0, s.y1 - s.y0);
+        gl.scissorRect = s;
+    }
+    setFlag(GL_SCISSOR_TEST, 1, gl.scissor);
+    return true;
+}
+
 void clearColourIfPending(bool windowCovered) {
     if (!colourUncleared) return;
     colourUncleared = false;
     if (windowCovered) return;
-    setFlag(GL_SCISSOR_TEST, 0, gl.scissor);
+    scissorTo(nullptr);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
@@ -182,7 +215,7 @@ void applyState(bool textured, TextureHandle texture, bool blend, bool added) {
     }
     setFlag(GL_BLEND, blend, gl.blend);
     setFlag(GL_DEPTH_TEST, depthExact, gl.depthTest);
-    setFlag(GL_SCISSOR_TEST, 0, gl.scissor);
+    scissorTo(nullptr);
 }
 
 void loadTranslation(bool on, int left, int top) {
@@ -210,12 +243,13 @@ float nearWindow(float v, int size) {
     float lo = -2, hi = static_cast<float>(size + 2);
     return !(v > lo) ? lo : v < hi ? v : hi;
 }
-void pixelsOf(const Vertex* v, bool surely, int* x0, int* y0, int* x1, int* y1) {
-    float dx = translated ? static_cast<float>(viewLeft) : 0, dy = translated ? static_cast<float>(viewTop) : 0;
-    float l = nearWindow(std::min(v[0].x, v[2].x) - dx, viewportW);
-    float r = nearWindow(std::max(v[0].x, v[2].x) - dx, viewportW);
-    float t = nearWindow(std::min(v[0].y, v[2].y) - dy, viewportH);
-    float b = nearWindow(std::max(v[0].y, v[2].y) - dy, viewportH);
+// (dx, dy: the translation the quad is drawn under.)
+void pixelsWithin(float left, float top, float right, float bottom, float dx, float dy, bool surely, int* x0, int* y0,
+                  int* x1, int* y1) {
+    float l = nearWindow(std::min(left, right) - dx, viewportW);
+    float r = nearWindow(std::max(left, right) - dx, viewportW);
+    float t = nearWindow(std::min(top, bottom) - dy, viewportH);
+    float b = nearWindow(std::max(top, bottom) - dy, viewportH);
     if (surely) {
         *x0 = static_cast<int>(std::ceil(l));
         *y0 = static_cast<int>(std::ceil(t));
@@ -231,6 +265,10 @@ void pixelsOf(const Vertex* v, bool surely, int* x0, int* y0, int* x1, int* y1) 
     *y0 = std::max(*y0, 0);
     *x1 = std::min(*x1, viewportW);
     *y1 = std::min(*y1, viewportH);
+}
+void pixelsOf(const Vertex* v, bool surely, int* x0, int* y0, int* x1, int* y1) {
+    float dx = translated ? static_cast<float>(viewLeft) : 0, dy = translated ? static_cast<float>(viewTop) : 0;
+    pixelsWithin(v[0].x, v[0].y, v[2].x, v[2].y, dx, dy, surely, x0, y0, x1, y1);
 }
 
 bool blocksCovered(int x0, int y0, int x1, int y1) {
@@ -430,6 +468,10 @@ void countPixels(const Vertex* v, const Rect& within = {0, 0, 1 << 30, 1 << 30})
     pixelsOf(v, true, &x0, &y0, &x1, &y1);
     x0 = std::max(x0, within.x0), y0 = std::max(y0, within.y0);
     x1 = std::min(x1, within.x1), y1 = std::min(y1, within.y1);
+    if (redrawing) {
+        x0 = std::max(x0, redrawn.x0), y0 = std::max(y0, redrawn.y0);
+        x1 = std::min(x1, redrawn.x1), y1 = std::min(y1, redrawn.y1);
+    }
     if (x1 > x0 && y1 > y0) pixelsSent += static_cast<double>(x1 - x0) * (y1 - y0);
 }
 
@@ -441,11 +483,9 @@ void sendScissored(int q) {
     std::copy(&parts[4 * first], &parts[4 * (first + n)], sent);
     const RunKey& key = gathered[q].key;
     applyState(key.textured, key.texture, key.blend, key.addedTint);
-    setFlag(GL_SCISSOR_TEST, 1, gl.scissor);
     for (int i = 0; i < n; ++i) {
         const Rect& r = partRects[first + i];
-        // the scissor counts rows from the window's bottom
-        glScissor(r.x0, viewportH - r.y1, r.x1 - r.x0, r.y1 - r.y0);
+        if (!scissorTo(&r)) continue;
         countPixels(&parts[4 * (first + i)], r);
         glDrawArrays(GL_QUADS, 4 * i, 4);
     }
@@ -459,7 +499,8 @@ void sendRun() {
     bool covered = false;
     if (skipHidden && !depthExact && viewportW > 0) {
         markHidden(quads);
-        covered = blocksCovered(0, 0, viewportW, viewportH);
+        covered = redrawing ? blocksCovered(redrawn.x0, redrawn.y0, redrawn.x1, redrawn.y1)
+                            : blocksCovered(0, 0, viewportW, viewportH);
     } else {
         std::fill(firstPart, firstPart + quads, -1);
     }
@@ -499,6 +540,9 @@ void sendRun() {
 void makeDepthExact() {
     sendRun();
     clearColourIfPending(false);
+    // the depth buffer is cleared and rebuilt everywhere being drawn, not
+    // only in the rectangle of the last scissored part
+    scissorTo(nullptr);
     if (depthUncleared) {
         glClear(GL_DEPTH_BUFFER_BIT);
         depthUncleared = false;
@@ -780,56 +824,20 @@ Grid scissorGrid(const Coverage& c, float left, float top, float right, float bo
     return g;
 }
 
-}  // namespace
 
-void setDrawPath(DrawPath p) {
-    flushDrawing();
-    path = p;
-}
-DrawPath drawPath() { return path; }
-void setSkipHidden(bool skip) { skipHidden = skip; }
-
-double batchPixelsSent() { return pixelsSent; }
-
-void flushDrawing() {
-    sendRun();
-    clearColourIfPending(false);
+void extentOf(const float* xyz, int count, float* minX, float* minY, float* maxX, float* maxY) {
+    *minX = *maxX = xyz[0];
+    *minY = *maxY = xyz[1];
+    for (int i = 1; i < count; ++i) {
+        *minX = std::min(*minX, xyz[3 * i]);
+        *maxX = std::max(*maxX, xyz[3 * i]);
+        *minY = std::min(*minY, xyz[3 * i + 1]);
+        *maxY = std::max(*maxY, xyz[3 * i + 1]);
+    }
 }
 
-void invalidateDrawingState() {
-    vertexCount = 0;
-    gl = {-1, -1, -1, -1, -1, -1, -1};
-    addedTint = false;
-    batchFrameCleared(colourUncleared, depthUncleared);
-}
-
-void batchFrameCleared(bool colourLeft, bool depthLeft) {
-    colourUncleared = colourLeft;
-    depthUncleared = depthLeft;
-    depthExact = false;
-    anyDepth = false;
-    written.clear();
-    writtenXyz.clear();
-}
-
-void batchViewport(int width, int height) {
-    viewportW = width;
-    viewportH = height;
-}
-
-void batchTranslation(bool on, int left, int top) {
-    sendRun();
-    translated = on;
-    viewLeft = left;
-    viewTop = top;
-}
-
-void batchBindTexture(TextureHandle texture) { gl.bound = texture; }
-
-void batchAddedTint(bool on) { addedTint = on; }
-
-void batchQuad(float left, float top, float right, float bottom, float z, float sLeft, float sRight, float tTop,
-               float tBottom, bool textured, TextureHandle texture, float r, float g, float b, float a) {
+void quadNow(float left, float top, float right, float bottom, float z, float sLeft, float sRight, float tTop,
+             float tBottom, bool textured, TextureHandle texture, float r, float g, float b, float a) {
     if (skipHidden && outsideWindow(left, top, right, bottom)) return;
     float xyz[12] = {left, top, z, left, bottom, z, right, bottom, z, right, top, z};
     noteDepth(GL_QUADS, xyz, 4, z);
@@ -876,14 +884,9 @@ void batchQuad(float left, float top, float right, float bottom, float z, float 
     gather(left, top, right, bottom, z, sLeft, sRight, tTop, tBottom, key, opaque, grid, r, g, b, a);
 }
 
-void batchLineLoop(const float* xyz, int count, float r, float g, float b, float a) {
-    float minX = xyz[0], maxX = xyz[0], minY = xyz[1], maxY = xyz[1], z = xyz[2];
-    for (int i = 1; i < count; ++i) {
-        minX = std::min(minX, xyz[3 * i]);
-        maxX = std::max(maxX, xyz[3 * i]);
-        minY = std::min(minY, xyz[3 * i + 1]);
-        maxY = std::max(maxY, xyz[3 * i + 1]);
-    }
+void lineLoopNow(const float* xyz, int count, float r, float g, float b, float a) {
+    float minX, minY, maxX, maxY, z = xyz[2];
+    extentOf(xyz, count, &minX, &minY, &maxX, &maxY);
     if (skipHidden && outsideWindow(minX, minY, maxX, maxY)) return;
     noteDepth(GL_LINE_LOOP, xyz, count, z);
     sendRun();
@@ -893,4 +896,216 @@ void batchLineLoop(const float* xyz, int count, float r, float g, float b, float
     glBegin(GL_LINE_LOOP);
     for (int i = 0; i < count; ++i) glVertex3f(xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]);
     glEnd();
+}
+
+void frameClearedNow(bool colourLeft, bool depthLeft) {
+    colourUncleared = colourLeft;
+    depthUncleared = depthLeft;
+    depthExact = false;
+    anyDepth = false;
+    written.clear();
+    writtenXyz.clear();
+}
+
+void translationNow(bool on, int left, int top) {
+    sendRun();
+    translated = on;
+    viewLeft = left;
+    viewTop = top;
+}
+
+// Frame keeping. When the window can be shown without the back buffer
+// losing the frame (setFrameKeeping), a frame's drawing is logged instead
+// of sent, and at its end compared with the frame before: only the
+// rectangles where the two differ are drawn, the same draws as a whole
+// frame would send, scissored to each rectangle.
+bool keeping;
+bool recording;      // this frame is being logged
+FrameLog logs[2];    // this frame's and the last one's
+int current;
+bool lastLogged;     // logs[1 - current] holds the whole of the last frame
+bool showKept;       // the frame just finished is shown keeping the back buffer
+bool backBufferKept;  // the back buffer holds the last frame's pixels
+// the translation asked for last, which the quads logged now are drawn under
+bool loggedTranslated;
+int loggedLeft, loggedTop;
+// A frame changing in at least this share of the window is drawn whole.
+const double KEPT_BELOW = 0.75;
+
+void matchTranslation(bool on, int left, int top) {
+    if (on == translated && (!on || (left == viewLeft && top == viewTop))) return;
+    translationNow(on, left, top);
+    loadTranslation(on, left, top);
+}
+
+// Draws the logged frame, in order; within: only the draws that may touch
+// that rectangle, scissored to it.
+void replay(const FrameLog& log, const Rect* within) {
+    redrawing = within != nullptr;
+    if (within) redrawn = *within;
+    frameClearedNow(log.colourLeft, log.depthLeft);
+    bool tintAsked = addedTint;
+    for (int i = 0; i < log.count; ++i) {
+        const LoggedDraw& d = log.draws[i];
+        if (within && !overlaps(d.bounds, *within)) continue;
+        matchTranslation(d.translated, d.left, d.top);
+        addedTint = d.addedTint;
+        const float* v = d.v;
+        if (d.lineLoop)
+            lineLoopNow(&log.points[d.firstPoint], d.pointCount, v[9], v[10], v[11], v[12]);
+        else
+            quadNow(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], d.textured, d.texture, v[9], v[10], v[11],
+                    v[12]);
+    }
+    sendRun();
+    clearColourIfPending(false);
+    addedTint = tintAsked;
+    matchTranslation(loggedTranslated, loggedLeft, loggedTop);
+    redrawing = false;
+}
+
+// The log cannot take the rest of the frame, or something must see it
+// drawn now: what is logged is drawn whole, and the rest as it comes.
+void stopRecording() {
+    recording = false;
+    replay(logs[current], nullptr);
+    lastLogged = false;
+}
+
+// Logs a draw under the translation asked for; margin: pixels it may touch
+// beyond its extent. False when it could not be logged (drawn as it comes).
+bool logDrawn(LoggedDraw& d, float left, float top, float right, float bottom, int margin, const float* points) {
+    d.translated = loggedTranslated;
+    d.left = loggedTranslated ? loggedLeft : 0;
+    d.top = loggedTranslated ? loggedTop : 0;
+    int x0, y0, x1, y1;
+    pixelsWithin(left, top, right, bottom, static_cast<float>(d.left), static_cast<float>(d.top), false, &x0, &y0,
+                 &x1, &y1);
+    d.bounds = {std::max(x0 - margin + 1, 0), std::max(y0 - margin + 1, 0), std::min(x1 + margin - 1, viewportW),
+                std::min(y1 + margin - 1, viewportH)};
+    if (logDraw(logs[current], d, points)) return true;
+    stopRecording();
+    return false;
+}
+
+}  // namespace
+
+void setDrawPath(DrawPath p) {
+    flushDrawing();
+    path = p;
+}
+DrawPath drawPath() { return path; }
+void setSkipHidden(bool skip) { skipHidden = skip; }
+
+double batchPixelsSent() { return pixelsSent; }
+
+void flushDrawing() {
+    // something outside the batch reads or changes the GL: the frame is
+    // drawn whole from here on
+    if (recording) stopRecording();
+    sendRun();
+    clearColourIfPending(false);
+}
+
+void invalidateDrawingState() {
+    if (recording) stopRecording();
+    vertexCount = 0;
+    gl = {-1, -1, -1, -1, -1, -1, -1, {}};
+    addedTint = false;
+    frameClearedNow(colourUncleared, depthUncleared);
+    forgetLastFrame();
+}
+
+void setFrameKeeping(bool on) { keeping = on; }
+
+void forgetLastFrame() { lastLogged = false; }
+
+void batchFrameCleared(bool colourLeft, bool depthLeft) {
+    recording = keeping && path == DRAW_BATCHED && viewportW > 0;
+    if (!recording) {
+        frameClearedNow(colourLeft, depthLeft);
+        return;
+    }
+    beginLog(logs[current], colourLeft, depthLeft, viewportW, viewportH);
+}
+
+void batchTranslation(bool on, int left, int top) {
+    loggedTranslated = on;
+    loggedLeft = left;
+    loggedTop = top;
+    if (!recording) translationNow(on, left, top);
+}
+
+void finishFrame() {
+    if (!recording) {
+        flushDrawing();
+        lastLogged = false;
+        showKept = false;
+        return;
+    }
+    recording = false;
+    const FrameLog& now = logs[current];
+    const FrameLog& before = logs[1 - current];
+    bool comparable = lastLogged && before.width == now.width && before.height == now.height &&
+                      before.colourLeft == now.colourLeft && before.depthLeft == now.depthLeft;
+    Damage damage = {};
+    if (comparable) frameDamage(before, now, &damage);
+    // where most of the window changes (the camera moved) the frame is drawn
+    // whole and swapped as usual
+    showKept = comparable && damage.area < static_cast<long long>(KEPT_BELOW * viewportW * viewportH);
+    if (showKept && backBufferKept) {
+        for (int i = 0; i < damage.count; ++i) replay(now, &damage.rects[i]);
+    } else {
+        replay(now, nullptr);
+    }
+    lastLogged = true;
+    current = 1 - current;
+}
+
+void presentFrame() {
+    if (showKept)
+        windowPresentKeeping(viewportW, viewportH);
+    else
+        windowSwapBuffers();
+    backBufferKept = showKept;
+}
+
+bool lastFrameKept() { return showKept; }
+
+void batchViewport(int width, int height) {
+    viewportW = width;
+    viewportH = height;
+}
+
+void batchBindTexture(TextureHandle texture) { gl.bound = texture; }
+
+void batchAddedTint(bool on) { addedTint = on; }
+
+
+void batchQuad(float left, float top, float right, float bottom, float z, float sLeft, float sRight, float tTop,
+               float tBottom, bool textured, TextureHandle texture, float r, float g, float b, float a) {
+    if (recording) {
+        LoggedDraw d = {};
+        d.textured = textured;
+        d.addedTint = addedTint;
+        d.texture = texture;
+        float v[13] = {left, top, right, bottom, z, sLeft, sRight, tTop, tBottom, r, g, b, a};
+        std::copy(v, v + 13, d.v);
+        if (logDrawn(d, left, top, right, bottom, 1, nullptr)) return;
+    }
+    quadNow(left, top, right, bottom, z, sLeft, sRight, tTop, tBottom, textured, texture, r, g, b, a);
+}
+
+void batchLineLoop(const float* xyz, int count, float r, float g, float b, float a) {
+    if (recording && count > 0) {
+        LoggedDraw d = {};
+        d.lineLoop = true;
+        d.pointCount = count;
+        d.v[9] = r, d.v[10] = g, d.v[11] = b, d.v[12] = a;
+        float minX, minY, maxX, maxY;
+        extentOf(xyz, count, &minX, &minY, &maxX, &maxY);
+        // a line may touch the pixels beside it
+        if (logDrawn(d, minX, minY, maxX, maxY, 2, xyz)) return;
+    }
+    lineLoopNow(xyz, count, r, g, b, a);
 }

@@ -33,6 +33,21 @@ void flushDrawing();
 // state again before the next draw, and begin a new frame's depth history.
 void invalidateDrawingState();
 
+// Keeping frames: with the window able to show a frame and keep it in the
+// back buffer (windowCanKeepFrames), each frame's drawing is held until
+// finishFrame and compared with the last frame's; only the window
+// rectangles where they differ are drawn again, the rest of the window
+// keeps the last frame's pixels, which are the same. A frame that changes
+// in most of the window is drawn whole and swapped as usual.
+void setFrameKeeping(bool on);
+// Draws the frame (or what of it changed); then presentFrame shows it.
+void finishFrame();
+void presentFrame();
+bool lastFrameKept();  // the frame was shown keeping the back buffer
+// The last frame's drawing no longer tells what its pixels are (a picture
+// was loaded or changed): the next frame is drawn whole.
+void forgetLastFrame();
+
 // For the primitives (render/draw.cpp).
 // colourLeft, depthLeft: the frame's clear was left to the batch. The
 // colour is cleared before the frame's first draw (unless the first quads

@@ -229,6 +229,7 @@ void getTextureSize(int* width, int* height, TextureHandle texture) {
 static void describeTexture(TextureHandle texture) {
     static std::vector<unsigned char> pixels;
     flushDrawing();
+    forgetLastFrame();
     glBindTexture(GL_TEXTURE_2D, texture);
     batchBindTexture(texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);

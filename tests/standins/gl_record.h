@@ -42,6 +42,7 @@ struct GlRecord {
     PrimitiveLog primitives;
     int drawCalls = 0;  // glBegin/glEnd pairs and glDrawArrays calls
     int depthClears = 0;  // glClear calls that cleared the depth buffer
+    int scissoredClears = 0;  // glClear calls made with the scissor test on
     std::vector<size_t> colourClearsAt;  // each colour clear: how many primitives were drawn before it
     std::vector<std::string> loadedTextures;  // paths given to SOIL
     int swaps = 0;

@@ -5,6 +5,7 @@
 #include <GL/freeglut.h>
 #include <GL/gl.h>
 #include <GL/glu.h>
+#include <GL/glx.h>
 
 #include "gl_record.h"
 #include "render/batch.h"
@@ -154,6 +155,7 @@ void glDepthFunc(GLenum) {}
 void glBlendFunc(GLenum, GLenum) {}
 void glClearColor(GLfloat, GLfloat, GLfloat, GLfloat) {}
 void glClear(GLbitfield mask) {
+    if (scissoring) ++glRecord.scissoredClears;
     if (mask & GL_DEPTH_BUFFER_BIT) ++glRecord.depthClears;
     if (mask & GL_COLOR_BUFFER_BIT) glRecord.colourClearsAt.push_back(glRecord.primitives.items.size());
 }
@@ -205,6 +207,12 @@ int glutGet(GLenum what) {
     return 0;
 }
 void glutSwapBuffers() { glRecord.swaps++; }
+// No X display: the window cannot keep frames (tests turn keeping on in the
+// batch themselves).
+Display* glXGetCurrentDisplay() { return nullptr; }
+GLXDrawable glXGetCurrentDrawable() { return 0; }
+const char* glXQueryExtensionsString(Display*, int) { return ""; }
+void (*glXGetProcAddressARB(const GLubyte*))() { return nullptr; }
 void glutPostRedisplay() {}
 void glutMouseFunc(void (*)(int, int, int, int)) {}
 void glutSpecialUpFunc(void (*)(int, int, int)) {}

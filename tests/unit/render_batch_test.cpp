@@ -10,6 +10,7 @@
 #include "render/batch.h"
 #include "render/coverage.h"
 #include "render/draw.h"
+#include "render/frame_log.h"
 #include "standins/gl_record.h"
 
 namespace {
@@ -43,6 +44,13 @@ protected:
             for (int x = 0; x < 16; ++x) rgba[(y * 16 + x) * 4 + 3] = x >= 8 ? (y < 8 ? 255 : 3) : 0;
         for (int y = 8; y < 16; y += COVERAGE_CELL)
             for (int x = 0; x < 8; x += COVERAGE_CELL) rgba[(y * 16 + x) * 4 + 3] = 1;
+        learnCoverage(PICTURE, 16, 16, rgba.data());
+    }
+    // A 16 x 16 picture whose right half alone is visible.
+    static void learnRightHalf() {
+        std::vector<unsigned char> rgba(16 * 16 * 4, 255);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 8; ++x) rgba[(y * 16 + x) * 4 + 3] = 0;
         learnCoverage(PICTURE, 16, 16, rgba.data());
     }
     static double area(const RecordedPrimitive& p) {
@@ -109,6 +117,87 @@ TEST_F(RenderBatchTest, WhatCannotShowIsLeftOutUntilDepthIsNeeded) {
     EXPECT_TRUE(glRecord.primitives.empty());
 }
 
+TEST_F(RenderBatchTest, TheDepthBufferIsRebuiltWholeAfterAScissoredPart) {
+    setSkipHidden(true);
+    learnRightHalf();
+    clearFrame();
+    int zero = 0;
+    drawSpriteByCounter(100, 100, 100, 100, 0, 1, 1, 1, PICTURE, 1, 1, 1, 1, 50, 1, &zero);
+    // nearer than the picture: the depth test is needed from here on
+    drawRect(500, 500, 4, 4, 1, 1, 1, 1, false, 0, 0, 0, 0, 10);
+    flushDrawing();
+    ASSERT_TRUE(glRecord.primitives.front().scissored);
+    EXPECT_EQ(glRecord.depthClears, 1);
+    EXPECT_EQ(glRecord.scissoredClears, 0) << "not only in the last part's rectangle";
+    EXPECT_FALSE(glRecord.primitives.back().scissored);
+}
+
+// The frame's drawing, shown as the game's frame driver shows it.
+struct KeptFrame {
+    float spriteX = 100;
+    float skyRed = 0.1f;
+    int quads = 0;  // sparks besides
+    void draw() const {
+        clearFrame();
+        // a row left open at the bottom, so the colour is cleared
+        drawRect(0, 0, 1280, 700, skyRed, 0.1f, 0.1f, 1, false, 0, 0, 0, 0, 50);
+        drawRect(spriteX, 100, 50, 50, 1, 0, 0, 1, false, 0, 0, 0, 0, 50);
+        drawRect(600, 400, 20, 20, 0, 1, 0, 0.5f, true, 1, 1, 1, 1, 50);
+        for (int i = 0; i < quads; ++i) drawRect(static_cast<float>(i % 1000), 600, 1, 1, 1, 1, 1, 1, false, 0, 0, 0, 0, 50);
+        finishFrame();
+        presentFrame();
+    }
+};
+
+TEST_F(RenderBatchTest, AKeptFrameIsDrawnAgainOnlyWhereItDiffersFromTheLast) {
+    // (everything sent, so that the counts are the frame's own draws)
+    setSkipHidden(false);
+    setFrameKeeping(true);
+    struct Step {
+        const char* what;
+        KeptFrame frame;
+        bool forget;        // a picture was loaded before it
+        bool whole;         // drawn whole (else only in the changed rectangles)
+        size_t primitives;  // drawn, when only in part
+        bool kept;          // shown keeping the back buffer
+    } steps[] = {
+        {"the first frame", {}, false, true, 0, false},
+        {"the same again: drawn whole once more, to be kept", {}, false, true, 0, true},
+        {"the same again: nothing to draw", {}, false, false, 0, true},
+        {"the sprite moved: the sky where it was, the sky and the sprite where it is", {300, 0.1f}, false, false, 3,
+         true},
+        {"the sky changed: the whole window, swapped", {300, 0.5f}, false, true, 0, false},
+        {"a still frame after a picture was loaded", {300, 0.5f}, true, true, 0, false},
+        {"more draws than the log holds", {300, 0.5f, MAX_LOGGED_DRAWS}, false, true, 0, false},
+    };
+    for (const Step& s : steps) {
+        if (s.forget) forgetLastFrame();
+        glRecord = GlRecord();  // (resetting the stand-in would forget the last frame too)
+        s.frame.draw();
+        const auto& drawn = glRecord.primitives.items;
+        EXPECT_EQ(lastFrameKept(), s.kept) << s.what;
+        if (s.whole) {
+            // the sky, the sprite, the faint square and its outline, the sparks
+            ASSERT_EQ(drawn.size(), 4u + s.frame.quads) << s.what;
+            EXPECT_FALSE(drawn[0].scissored) << s.what;
+            EXPECT_EQ(glRecord.colourClearsAt.size(), 1u) << s.what;
+            continue;
+        }
+        ASSERT_EQ(drawn.size(), s.primitives) << s.what;
+        for (const RecordedPrimitive& p : drawn) {
+            ASSERT_TRUE(p.scissored) << s.what;
+            // within a pixel of the sprite's old or new place (rows from the bottom)
+            int x0 = p.scissorX, x1 = p.scissorX + p.scissorW, top = 720 - p.scissorY - p.scissorH;
+            EXPECT_TRUE((x0 >= 98 && x1 <= 152) || (x0 >= 298 && x1 <= 352)) << s.what << " " << x0 << ".." << x1;
+            EXPECT_GE(top, 98) << s.what;
+            EXPECT_LE(720 - p.scissorY, 152) << s.what;
+        }
+        EXPECT_EQ(glRecord.scissoredClears, static_cast<int>(glRecord.colourClearsAt.size()))
+            << s.what << ": a clear never reaches the kept pixels";
+    }
+    setFrameKeeping(false);
+}
+
 TEST_F(RenderBatchTest, MagnifiedPictureIsCutToItsVisibleCellsWithTheSameMapping) {
     setSkipHidden(true);
     learnPicture();
@@ -161,11 +250,7 @@ TEST_F(RenderBatchTest, MagnifiedPictureIsCutToItsVisibleCellsWithTheSameMapping
 
 TEST_F(RenderBatchTest, PictureThatCannotBeCutIsDrawnOnlyWhereItCanShow) {
     setSkipHidden(true);
-    // a 16 x 16 picture whose right half alone is visible
-    std::vector<unsigned char> rgba(16 * 16 * 4, 255);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 8; ++x) rgba[(y * 16 + x) * 4 + 3] = 0;
-    learnCoverage(PICTURE, 16, 16, rgba.data());
+    learnRightHalf();
     struct Case {
         const char* what;
         double w;         // drawn at (100, 100), w x w: 100 is 6.25 pixels a texel
