@@ -15,10 +15,22 @@ namespace {
 typedef void (*CopySubBuffer)(Display*, GLXDrawable, int, int, int, int);
 CopySubBuffer copySubBuffer;
 
+// Mesa's software renderers, whose swap is itself a copy of the back
+// buffer to the window: showing a frame by copying changes nothing there
+// but that the back buffer keeps it. (A GPU's swap flips buffers in step
+// with the display, which a copy would give up; nor does it need the help.)
+bool softwareRenderer() {
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!renderer) return false;
+    for (const char* name : {"llvmpipe", "softpipe", "swrast"})
+        if (std::strstr(renderer, name)) return true;
+    return false;
+}
+
 void findCopySubBuffer() {
     copySubBuffer = nullptr;
     Display* display = glXGetCurrentDisplay();
-    if (!display) return;
+    if (!display || !softwareRenderer()) return;
     const char* extensions = glXQueryExtensionsString(display, DefaultScreen(display));
     const char* name = "GLX_MESA_copy_sub_buffer";
     // a whole word of the list, not the start of a longer name

@@ -33,8 +33,8 @@ int desktopWidth();
 int desktopHeight();
 void windowSwapBuffers();
 // Whether the window can show the back buffer without losing it
-// (glXCopySubBufferMESA copies and leaves the back buffer as it was);
-// known once the window is made.
+// (glXCopySubBufferMESA copies and leaves the back buffer as it was), on a
+// software renderer; known once the window is made.
 bool windowCanKeepFrames();
 // Shows the back buffer's width x height pixels and keeps them there; swaps
 // when the window cannot.

@@ -210,6 +210,7 @@ void glutSwapBuffers() { glRecord.swaps++; }
 // No X display: the window cannot keep frames (tests turn keeping on in the
 // batch themselves).
 Display* glXGetCurrentDisplay() { return nullptr; }
+const GLubyte* glGetString(GLenum) { return nullptr; }
 GLXDrawable glXGetCurrentDrawable() { return 0; }
 const char* glXQueryExtensionsString(Display*, int) { return ""; }
 void (*glXGetProcAddressARB(const GLubyte*))() { return nullptr; }
