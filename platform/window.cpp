@@ -22,7 +22,8 @@ CopySubBuffer copySubBuffer;
 bool softwareRenderer() {
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     if (!renderer) return false;
-    for (const char* name : {"llvmpipe", "softpipe", "swrast"})
+    static const char* const names[] = {"llvmpipe", "softpipe", "swrast"};
+    for (const char* name : names)
         if (std::strstr(renderer, name)) return true;
     return false;
 }
