@@ -210,7 +210,11 @@ void glutSwapBuffers() { glRecord.swaps++; }
 // No X display: the window cannot keep frames (tests turn keeping on in the
 // batch themselves).
 Display* glXGetCurrentDisplay() { return nullptr; }
-const GLubyte* glGetString(GLenum) { return nullptr; }
+// No renderer to name; the extension the real image library looks for
+// when a fuzz target links it.
+const GLubyte* glGetString(GLenum name) {
+    return name == GL_EXTENSIONS ? reinterpret_cast<const GLubyte*>("GL_ARB_texture_non_power_of_two") : nullptr;
+}
 GLXDrawable glXGetCurrentDrawable() { return 0; }
 const char* glXQueryExtensionsString(Display*, int) { return ""; }
 void (*glXGetProcAddressARB(const GLubyte*))() { return nullptr; }
