@@ -333,7 +333,7 @@ const char USAGE[] =
     "                      frame, in millions) at exit\n"
     "  --timedemo-after N  leave frames 1 to N out of the printed frame times\n"
     "  --legacy-draw       draw each picture on its own, as before the batch (slower, same pixels)\n"
-    "  --whole-frames      draw every frame whole, even where it is the last one (slower, same pixels)\n"
+    "  --whole-frames      draw every frame whole, even where it repeats the last one (slower, same pixels)\n"
     "  --demo FILE         play the input events of FILE instead of the devices\n"
     "  --record FILE       write this run's input events to FILE\n"
     "  --shot N:PATH       save frame N as a PNG picture at PATH (repeatable)\n"
