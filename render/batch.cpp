@@ -1048,11 +1048,12 @@ void finishFrame() {
     const FrameLog& before = logs[1 - current];
     bool comparable = lastLogged && before.width == now.width && before.height == now.height &&
                       before.colourLeft == now.colourLeft && before.depthLeft == now.depthLeft;
-    Damage damage = {};
-    if (comparable) frameDamage(before, now, &damage);
     // where most of the window changes (the camera moved) the frame is drawn
     // whole and swapped as usual
-    showKept = comparable && damage.area < static_cast<long long>(KEPT_BELOW * viewportW * viewportH);
+    long long most = static_cast<long long>(KEPT_BELOW * viewportW * viewportH);
+    Damage damage = {};
+    if (comparable) frameDamage(before, now, most, &damage);
+    showKept = comparable && damage.area < most;
     if (showKept && backBufferKept) {
         for (int i = 0; i < damage.count; ++i) replay(now, &damage.rects[i]);
     } else {

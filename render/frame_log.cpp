@@ -91,24 +91,28 @@ bool overlaps(const PixelRect& a, const PixelRect& b) {
 // and keeps its colour. With as many draws in each, they are paired by
 // place; otherwise everything between the longest common start and end
 // differs.
-void frameDamage(const FrameLog& before, const FrameLog& now, Damage* damage) {
+void frameDamage(const FrameLog& before, const FrameLog& now, long long enough, Damage* damage) {
     damage->count = 0;
     damage->area = 0;
+    auto add = [&](const PixelRect& r) {
+        addDamage(damage, r);
+        damage->area = 0;
+        for (int i = 0; i < damage->count; ++i) damage->area += areaOf(damage->rects[i]);
+        return damage->area < enough;
+    };
     int na = before.count, nb = now.count;
     if (na == nb) {
         for (int i = 0; i < na; ++i) {
             if (sameDraw(before, before.draws[i], now, now.draws[i])) continue;
-            addDamage(damage, before.draws[i].bounds);
-            addDamage(damage, now.draws[i].bounds);
+            if (!add(before.draws[i].bounds) || !add(now.draws[i].bounds)) return;
         }
-    } else {
-        int shorter = std::min(na, nb), head = 0, tail = 0;
-        while (head < shorter && sameDraw(before, before.draws[head], now, now.draws[head])) ++head;
-        while (tail < shorter - head &&
-               sameDraw(before, before.draws[na - 1 - tail], now, now.draws[nb - 1 - tail]))
-            ++tail;
-        for (int i = head; i < na - tail; ++i) addDamage(damage, before.draws[i].bounds);
-        for (int i = head; i < nb - tail; ++i) addDamage(damage, now.draws[i].bounds);
+        return;
     }
-    for (int i = 0; i < damage->count; ++i) damage->area += areaOf(damage->rects[i]);
+    int shorter = std::min(na, nb), head = 0, tail = 0;
+    while (head < shorter && sameDraw(before, before.draws[head], now, now.draws[head])) ++head;
+    while (tail < shorter - head && sameDraw(before, before.draws[na - 1 - tail], now, now.draws[nb - 1 - tail])) ++tail;
+    for (int i = head; i < na - tail; ++i)
+        if (!add(before.draws[i].bounds)) return;
+    for (int i = head; i < nb - tail; ++i)
+        if (!add(now.draws[i].bounds)) return;
 }

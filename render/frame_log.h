@@ -43,12 +43,14 @@ void beginLog(FrameLog& log, bool colourLeft, bool depthLeft, int width, int hei
 bool logDraw(FrameLog& log, const LoggedDraw& draw, const float* points);
 
 // Where two frames' drawing differs, as a few disjoint rectangles: each the
-// bounds of draws that one frame has and the other has not, merged.
+// bounds of draws that one frame has and the other has not, merged. The
+// comparison stops once the rectangles hold enough pixels (the frame will
+// be drawn whole anyway).
 const int MAX_DAMAGE_RECTS = 8;
 struct Damage {
     PixelRect rects[MAX_DAMAGE_RECTS];
     int count;
     long long area;  // pixels in all of them
 };
-void frameDamage(const FrameLog& before, const FrameLog& now, Damage* damage);
+void frameDamage(const FrameLog& before, const FrameLog& now, long long enough, Damage* damage);
 bool overlaps(const PixelRect& a, const PixelRect& b);

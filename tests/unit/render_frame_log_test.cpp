@@ -55,7 +55,7 @@ TEST(FrameDamage, OnlyWhatDiffersBetweenTwoFrames) {
         for (const LoggedDraw& d : c.before) ASSERT_TRUE(logDraw(*before, d, nullptr));
         for (const LoggedDraw& d : c.now) ASSERT_TRUE(logDraw(*now, d, nullptr));
         Damage damage;
-        frameDamage(*before, *now, &damage);
+        frameDamage(*before, *now, 1LL << 40, &damage);
         ASSERT_EQ(damage.count, static_cast<int>(c.rects.size())) << c.what;
         long long area = 0;
         for (const PixelRect& r : c.rects) {
@@ -76,12 +76,16 @@ TEST(FrameDamage, ManyChangesFitTheRectanglesAndLineLoopsCompareTheirPoints) {
         logDraw(*now, quad(60 * i, 10 * i, 8, 8, 0.5f), nullptr);
     }
     Damage damage;
-    frameDamage(*before, *now, &damage);
+    frameDamage(*before, *now, 1LL << 40, &damage);
     ASSERT_LE(damage.count, MAX_DAMAGE_RECTS);
     for (int i = 0; i < 20; ++i) EXPECT_TRUE(covered(quad(60 * i, 10 * i, 8, 8).bounds, damage)) << i;
     for (int i = 0; i < damage.count; ++i)
         for (int j = i + 1; j < damage.count; ++j)
             EXPECT_FALSE(overlaps(damage.rects[i], damage.rects[j])) << "no pixel drawn twice";
+    // once there is enough to draw the frame whole, the rest is not looked at
+    frameDamage(*before, *now, 100, &damage);
+    EXPECT_GE(damage.area, 100);
+    EXPECT_LT(damage.area, 20 * 64);
 
     // an outline is compared by its points, not only its colour
     float square[12] = {10, 10, 0, 10, 20, 0, 20, 20, 0, 20, 10, 0};
@@ -94,7 +98,7 @@ TEST(FrameDamage, ManyChangesFitTheRectanglesAndLineLoopsCompareTheirPoints) {
     ASSERT_TRUE(logDraw(*before, loop, square));
     square[7] = 21;
     ASSERT_TRUE(logDraw(*now, loop, square));
-    frameDamage(*before, *now, &damage);
+    frameDamage(*before, *now, 1LL << 40, &damage);
     EXPECT_EQ(damage.count, 1);
 
     // a full log takes no more, and says so
