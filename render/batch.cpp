@@ -172,18 +172,19 @@ Rect redrawn;
 // Sets the scissor a draw needs: its own rectangle (r, for a scissored
 // part) within the rectangle being redrawn, or none. False when that
 // leaves nothing to draw.
+const Rect EVERYWHERE = {0, 0, 1 << 30, 1 << 30};
+Rect common(const Rect& a, const Rect& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+// What a frame drawn again in part may touch.
+const Rect& redrawable() { return redrawing ? redrawn : EVERYWHERE; }
+
 bool scissorTo(const Rect* r) {
-    Rect s = {};
-    bool on = r != nullptr || redrawing;
-    if (r) s = *r;
-    if (redrawing)
-        s = r ? Rect{std::max(s.x0, redrawn.x0), std::max(s.y0, redrawn.y0), std::min(s.x1, redrawn.x1),
-                     std::min(s.y1, redrawn.y1)}
-              : redrawn;
-    if (!on) {
+    if (!r && !redrawing) {
         setFlag(GL_SCISSOR_TEST, 0, gl.scissor);
         return true;
     }
+    Rect s = common(r ? *r : EVERYWHERE, redrawable());
     if (s.x1 <= s.x0 || s.y1 <= s.y0) return false;
     const Rect& k = gl.scissorRect;
     if (gl.scissor == -1 || k.x0 != s.x0 || k.y0 != s.y0 || k.x1 != s.x1 || k.y1 != s.y1) {
@@ -463,16 +464,11 @@ void markHidden(int quads) {
     }
 }
 
-void countPixels(const Vertex* v, const Rect& within = {0, 0, 1 << 30, 1 << 30}) {
-    int x0, y0, x1, y1;
-    pixelsOf(v, true, &x0, &y0, &x1, &y1);
-    x0 = std::max(x0, within.x0), y0 = std::max(y0, within.y0);
-    x1 = std::min(x1, within.x1), y1 = std::min(y1, within.y1);
-    if (redrawing) {
-        x0 = std::max(x0, redrawn.x0), y0 = std::max(y0, redrawn.y0);
-        x1 = std::min(x1, redrawn.x1), y1 = std::min(y1, redrawn.y1);
-    }
-    if (x1 > x0 && y1 > y0) pixelsSent += static_cast<double>(x1 - x0) * (y1 - y0);
+void countPixels(const Vertex* v, const Rect& within = EVERYWHERE) {
+    Rect p;
+    pixelsOf(v, true, &p.x0, &p.y0, &p.x1, &p.y1);
+    p = common(common(p, within), redrawable());
+    if (p.x1 > p.x0 && p.y1 > p.y0) pixelsSent += static_cast<double>(p.x1 - p.x0) * (p.y1 - p.y0);
 }
 
 bool scissoredParts(int q) { return firstPart[q] >= 0 && gathered[q].grid.scissored; }
