@@ -151,6 +151,7 @@ void runFrame() {
     step(resetModelview);
     step(drawSaveNotice);
     step(advanceFrameCounter);
+    step(harnessBeforeDrawing);
     step(finishFrame);
     step(harnessBeforeSwap);
     step(presentFrame);

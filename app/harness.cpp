@@ -61,6 +61,12 @@ void (*inputPoll)();
 
 int framesDone;  // frames that have ended
 int64_t workStart;
+// Where the timed frames' time went: their game logic (the frame until its
+// drawing is sent), the drawing sent (the batch and the GL's own work on
+// it) and the present (on a software renderer mostly the wait for the
+// rasterisation), summed in milliseconds.
+int64_t drawingStart, presentStart;
+double logicMs, drawingMs, presentMs;
 std::vector<double> workMs;
 
 // The command line is checked whole before anything is opened or written,
@@ -163,9 +169,11 @@ void printTimedemo() {
     double seconds = total / 1000.0;
     double median = sorted[sorted.size() / 2];
     double p99 = sorted[std::min(sorted.size() - 1, static_cast<size_t>(sorted.size() * 0.99))];
-    std::printf("timedemo: frames=%zu seconds=%.3f fps=%.1f median_ms=%.3f p99_ms=%.3f mpixels=%.3f\n", workMs.size(),
-                seconds, seconds > 0 ? workMs.size() / seconds : 0.0, median, p99,
-                timedPixels / workMs.size() / 1e6);
+    double n = static_cast<double>(workMs.size());
+    std::printf("timedemo: frames=%zu seconds=%.3f fps=%.1f median_ms=%.3f p99_ms=%.3f mpixels=%.3f logic_ms=%.3f "
+                "drawing_ms=%.3f present_ms=%.3f\n",
+                workMs.size(), seconds, seconds > 0 ? n / seconds : 0.0, median, p99, timedPixels / n / 1e6,
+                logicMs / n, drawingMs / n, presentMs / n);
     std::fflush(stdout);
 }
 
@@ -330,7 +338,8 @@ const char USAGE[] =
     "  --seed N            seed the random generator with N (0 to 4294967295)\n"
     "  --frames N          exit with status 0 after frame N (1 to 2147483647)\n"
     "  --timedemo          no pacing; print the frame times (and the pixels drawn a\n"
-    "                      frame, in millions) at exit\n"
+    "                      frame, in millions, and a frame's mean time in its logic,\n"
+    "                      its drawing sent and its present) at exit\n"
     "  --timedemo-after N  leave frames 1 to N out of the printed frame times\n"
     "  --legacy-draw       draw each picture on its own, as before the batch (slower, same pixels)\n"
     "  --whole-frames      draw every frame whole, even where it repeats the last one (slower, same pixels)\n"
@@ -518,18 +527,26 @@ void harnessPadAxis(int axis, int value) {
     if (!demoActive) record("padaxis %s %d", padAxisName(axis), value);
 }
 
+void harnessBeforeDrawing() { drawingStart = platformCounter(); }
+
 void harnessBeforeSwap() {
     int frame = framesDone + 1;
     for (const FrameAction& s : shots)
         if (s.frame == frame &&
             !saveScreenshot(s.path.c_str(), static_cast<int>(screenWidth), static_cast<int>(screenHeight)))
             outputFailed("screenshot", s.path);
+    presentStart = platformCounter();
 }
 
 void harnessBeforePace() {
     double pixels = batchPixelsSent();
     if (timedemo && framesDone + 1 > timedemoAfter) {
-        workMs.push_back((platformCounter() - workStart) * 1000.0 / platformFrequency());
+        int64_t now = platformCounter();
+        double ms = 1000.0 / platformFrequency();
+        workMs.push_back((now - workStart) * ms);
+        logicMs += (drawingStart - workStart) * ms;
+        drawingMs += (presentStart - drawingStart) * ms;
+        presentMs += (now - presentStart) * ms;
         timedPixels += pixels - pixelsBefore;
     }
     pixelsBefore = pixels;

@@ -31,6 +31,7 @@ void harnessPadAxis(int axis, int value);
 
 // Called by the frame driver at the points the options refer to.
 void harnessBeforeFrame();
+void harnessBeforeDrawing();  // the frame's drawing is about to be sent
 void harnessBeforeSwap();
 void harnessBeforePace();
 void harnessAfterFrame();

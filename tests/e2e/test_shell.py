@@ -119,7 +119,8 @@ class ShellTest(GameTest):
     def test_timedemo_prints_its_line(self):
         r = self.run_frames("--frames", "60", "--timedemo")
         out = r.stdout.decode()
-        self.assertRegex(out, r"timedemo: frames=60 seconds=[0-9.]+ fps=[0-9.]+ median_ms=[0-9.]+ p99_ms=[0-9.]+")
+        self.assertRegex(out, r"timedemo: frames=60 seconds=[0-9.]+ fps=[0-9.]+ median_ms=[0-9.]+ p99_ms=[0-9.]+ "
+                              r"mpixels=[0-9.]+ logic_ms=[0-9.]+ drawing_ms=[0-9.]+ present_ms=[0-9.]+")
 
     def test_the_menu_music_is_heard(self):
         r, samples = run_heard(self.dir, ["--seed", "7", "--frames", "240"], self.x.display)

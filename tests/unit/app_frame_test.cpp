@@ -197,8 +197,9 @@ const std::vector<NamedStep> FRAME_END = {
     STEP(drawFadeIn),          STEP(updateLetterbox),     STEP(advanceTicks),
     STEP(clearKeyEdges),       STEP(updateDamageNumbers), STEP(startRequestedEffectSounds),
     STEP(updateMusic),         STEP(resetModelview),      STEP(drawSaveNotice),
-    STEP(advanceFrameCounter), STEP(finishFrame),         STEP(harnessBeforeSwap),
-    STEP(presentFrame),        STEP(harnessBeforePace),   STEP(paceFrame),
+    STEP(advanceFrameCounter), STEP(harnessBeforeDrawing), STEP(finishFrame),
+    STEP(harnessBeforeSwap),   STEP(presentFrame),         STEP(harnessBeforePace),
+    STEP(paceFrame),
     STEP(harnessAfterFrame),
 };
 const std::vector<NamedStep> SCREENS = {
