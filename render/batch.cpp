@@ -169,9 +169,6 @@ void setFlag(GLenum cap, int want, int& known) {
 bool redrawing;
 Rect redrawn;
 
-// Sets the scissor a draw needs: its own rectangle (r, for a scissored
-// part) within the rectangle being redrawn, or none. False when that
-// leaves nothing to draw.
 const Rect EVERYWHERE = {0, 0, 1 << 30, 1 << 30};
 Rect common(const Rect& a, const Rect& b) {
     return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
@@ -179,6 +176,9 @@ Rect common(const Rect& a, const Rect& b) {
 // What a frame drawn again in part may touch.
 const Rect& redrawable() { return redrawing ? redrawn : EVERYWHERE; }
 
+// Sets the scissor a draw needs: its own rectangle (r, for a scissored
+// part) within the rectangle being redrawn, or none. False when that
+// leaves nothing to draw.
 bool scissorTo(const Rect* r) {
     if (!r && !redrawing) {
         setFlag(GL_SCISSOR_TEST, 0, gl.scissor);

@@ -110,7 +110,9 @@ void frameDamage(const FrameLog& before, const FrameLog& now, long long enough, 
     }
     int shorter = std::min(na, nb), head = 0, tail = 0;
     while (head < shorter && sameDraw(before, before.draws[head], now, now.draws[head])) ++head;
-    while (tail < shorter - head && sameDraw(before, before.draws[na - 1 - tail], now, now.draws[nb - 1 - tail])) ++tail;
+    while (tail < shorter - head &&
+           sameDraw(before, before.draws[na - 1 - tail], now, now.draws[nb - 1 - tail]))
+        ++tail;
     for (int i = head; i < na - tail; ++i)
         if (!add(before.draws[i].bounds)) return;
     for (int i = head; i < nb - tail; ++i)
