@@ -127,6 +127,12 @@ void advanceFrameCounter() {
         frameCounter = 0;
 }
 
+// With time left before the pacing sleep, a frame still being rasterised is
+// shown as soon as it is drawn, not after the sleep.
+void showFrameBeforeSleeping() {
+    if (pacingEnabled) presentWithin(static_cast<double>(1.0L / 60 - frameTimerSeconds()));
+}
+
 void runFrame() {
     step(harnessBeforeFrame);
     step(keepRainLooping);
@@ -157,6 +163,7 @@ void runFrame() {
     step(presentFrame);
     step(forgetClick);
     step(harnessBeforePace);
+    step(showFrameBeforeSleeping);
     step(paceFrame);
     step(harnessAfterFrame);
 }

@@ -17,4 +17,5 @@ void drawFadeIn();
 void updateLetterbox();
 void advanceTicks();
 void advanceFrameCounter();
+void showFrameBeforeSleeping();
 void drawLetterboxBars();

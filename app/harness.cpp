@@ -63,9 +63,11 @@ int framesDone;  // frames that have ended
 int64_t workStart;
 // Where the timed frames' time went: their game logic (the frame until its
 // drawing is sent), the drawing sent (the batch and the GL's own work on
-// it) and the present (on a software renderer mostly the wait for the
-// rasterisation), summed in milliseconds.
+// it) and showing frames (on a software renderer mostly the wait for the
+// rasterisation, which comes when the next frame first draws), summed in
+// milliseconds; the batch tells the time spent showing frames.
 int64_t drawingStart, presentStart;
+int64_t shownAtWork, shownAtDrawing, shownAtPresent;
 double logicMs, drawingMs, presentMs;
 std::vector<double> workMs;
 
@@ -515,6 +517,7 @@ void harnessBeforeFrame() {
         startLocationFromScene();
     }
     workStart = platformCounter();
+    shownAtWork = presentTicks();
 }
 
 bool harnessDemoActive() { return demoActive; }
@@ -527,7 +530,10 @@ void harnessPadAxis(int axis, int value) {
     if (!demoActive) record("padaxis %s %d", padAxisName(axis), value);
 }
 
-void harnessBeforeDrawing() { drawingStart = platformCounter(); }
+void harnessBeforeDrawing() {
+    drawingStart = platformCounter();
+    shownAtDrawing = presentTicks();
+}
 
 void harnessBeforeSwap() {
     int frame = framesDone + 1;
@@ -536,6 +542,7 @@ void harnessBeforeSwap() {
             !saveScreenshot(s.path.c_str(), static_cast<int>(screenWidth), static_cast<int>(screenHeight)))
             outputFailed("screenshot", s.path);
     presentStart = platformCounter();
+    shownAtPresent = presentTicks();
 }
 
 void harnessBeforePace() {
@@ -544,9 +551,9 @@ void harnessBeforePace() {
         int64_t now = platformCounter();
         double ms = 1000.0 / platformFrequency();
         workMs.push_back((now - workStart) * ms);
-        logicMs += (drawingStart - workStart) * ms;
-        drawingMs += (presentStart - drawingStart) * ms;
-        presentMs += (now - presentStart) * ms;
+        logicMs += (drawingStart - workStart - (shownAtDrawing - shownAtWork)) * ms;
+        drawingMs += (presentStart - drawingStart - (shownAtPresent - shownAtDrawing)) * ms;
+        presentMs += (now - presentStart + (shownAtPresent - shownAtWork)) * ms;
         timedPixels += pixels - pixelsBefore;
     }
     pixelsBefore = pixels;

@@ -14,6 +14,7 @@ namespace {
 
 typedef void (*CopySubBuffer)(Display*, GLXDrawable, int, int, int, int);
 CopySubBuffer copySubBuffer;
+bool swapIsCopy;
 
 // Mesa's software renderers, whose swap is itself a copy of the back
 // buffer to the window: showing a frame by copying changes nothing there
@@ -31,7 +32,7 @@ bool softwareRenderer() {
 void findCopySubBuffer() {
     copySubBuffer = nullptr;
     Display* display = glXGetCurrentDisplay();
-    if (!display || !softwareRenderer()) return;
+    if (!display || !swapIsCopy) return;
     const char* extensions = glXQueryExtensionsString(display, DefaultScreen(display));
     const char* name = "GLX_MESA_copy_sub_buffer";
     // a whole word of the list, not the start of a longer name
@@ -63,6 +64,7 @@ void windowCreate(const char* title, int width, int height, int x, int y) {
     glutInitWindowSize(width, height);
     glutInitWindowPosition(x, y);
     glutCreateWindow(title);
+    swapIsCopy = softwareRenderer();
     findCopySubBuffer();
 }
 
@@ -74,6 +76,7 @@ int desktopWidth() { return glutGet(GLUT_SCREEN_WIDTH); }
 int desktopHeight() { return glutGet(GLUT_SCREEN_HEIGHT); }
 void windowSwapBuffers() { glutSwapBuffers(); }
 bool windowCanKeepFrames() { return copySubBuffer != nullptr; }
+bool windowSwapIsCopy() { return swapIsCopy; }
 void windowPresentKeeping(int width, int height) {
     if (!copySubBuffer) {
         glutSwapBuffers();

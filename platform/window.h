@@ -32,6 +32,10 @@ void windowHideCursor();
 int desktopWidth();
 int desktopHeight();
 void windowSwapBuffers();
+// Whether the GL is a software renderer, whose swap is a copy made by the
+// CPU once its rasteriser threads have drawn the frame (no display to keep
+// in step with); known once the window is made.
+bool windowSwapIsCopy();
 // Whether the window can show the back buffer without losing it
 // (glXCopySubBufferMESA copies and leaves the back buffer as it was), on a
 // software renderer; known once the window is made.

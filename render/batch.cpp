@@ -1,5 +1,6 @@
 #include "render/batch.h"
 
+#define GL_GLEXT_PROTOTYPES  // the fence of a frame held back
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/system.h"
 #include "platform/window.h"
 #include "render/coverage.h"
 #include "render/frame_log.h"
@@ -154,6 +156,32 @@ const int MAX_WRITTEN = 65536;
 std::vector<Written> written;
 std::vector<float> writtenXyz;
 
+// Showing a frame. On a software renderer the swap is a copy the CPU makes
+// once the rasteriser threads have drawn the frame, and they begin it only
+// when the frame is sent whole: the main thread would wait for them, idle.
+// So a batched frame is only sent to them at its present, and shown when
+// the next frame first draws, its game logic and gathering done while this
+// one was rasterised (as a GPU's driver lets the game run a frame ahead).
+// A frame with time to spare before the pacing sleep is shown as soon as it
+// is drawn (presentWithin), so the pacing adds nothing to what a player sees.
+bool presentHeld;
+bool heldKeeps;  // shown keeping the back buffer
+int heldW, heldH;
+GLsync heldDrawn;
+int64_t presentingTicks;  // spent showing frames, all so far
+
+void showHeldFrame() {
+    if (!presentHeld) return;
+    int64_t start = platformCounter();
+    presentHeld = false;
+    glDeleteSync(heldDrawn);
+    if (heldKeeps)
+        windowPresentKeeping(heldW, heldH);
+    else
+        windowSwapBuffers();
+    presentingTicks += platformCounter() - start;
+}
+
 void setFlag(GLenum cap, int want, int& known) {
     if (known == want) return;
     if (want)
@@ -200,6 +228,7 @@ void clearColourIfPending(bool windowCovered) {
     if (!colourUncleared) return;
     colourUncleared = false;
     if (windowCovered) return;
+    showHeldFrame();
     scissorTo(nullptr);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -491,6 +520,7 @@ void sendScissored(int q) {
 // state.
 void sendRun() {
     if (vertexCount == 0) return;
+    showHeldFrame();
     int quads = vertexCount / 4;
     bool covered = false;
     if (skipHidden && !depthExact && viewportW > 0) {
@@ -535,6 +565,7 @@ void sendRun() {
 // frame's z values never decreased so far, so the last write wins, as it did.
 void makeDepthExact() {
     sendRun();
+    showHeldFrame();
     clearColourIfPending(false);
     // the depth buffer is cleared and rebuilt everywhere being drawn, not
     // only in the rectangle of the last scissored part
@@ -886,6 +917,7 @@ void lineLoopNow(const float* xyz, int count, float r, float g, float b, float a
     if (skipHidden && outsideWindow(minX, minY, maxX, maxY)) return;
     noteDepth(GL_LINE_LOOP, xyz, count, z);
     sendRun();
+    showHeldFrame();
     clearColourIfPending(false);
     applyState(false, 0, true, false);
     glColor4f(r, g, b, a);
@@ -988,6 +1020,7 @@ bool logDrawn(LoggedDraw& d, float left, float top, float right, float bottom, i
 
 void setDrawPath(DrawPath p) {
     flushDrawing();
+    showHeldFrame();
     path = p;
 }
 DrawPath drawPath() { return path; }
@@ -1005,6 +1038,7 @@ void flushDrawing() {
 
 void invalidateDrawingState() {
     if (recording) stopRecording();
+    showHeldFrame();
     vertexCount = 0;
     gl = {-1, -1, -1, -1, -1, -1, -1, {}};
     addedTint = false;
@@ -1060,16 +1094,36 @@ void finishFrame() {
 }
 
 void presentFrame() {
-    if (showKept)
+    showHeldFrame();  // the frame before drew nothing
+    int64_t start = platformCounter();
+    if (path == DRAW_BATCHED && windowSwapIsCopy()) {
+        presentHeld = true;
+        heldKeeps = showKept;
+        heldW = viewportW;
+        heldH = viewportH;
+        heldDrawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        glFlush();
+    } else if (showKept) {
         windowPresentKeeping(viewportW, viewportH);
-    else
+    } else {
         windowSwapBuffers();
+    }
     backBufferKept = showKept;
+    presentingTicks += platformCounter() - start;
 }
+
+void presentWithin(double seconds) {
+    if (!presentHeld || seconds <= 0) return;
+    GLenum drawn = glClientWaitSync(heldDrawn, 0, static_cast<GLuint64>(seconds * 1e9));
+    if (drawn == GL_ALREADY_SIGNALED || drawn == GL_CONDITION_SATISFIED) showHeldFrame();
+}
+
+int64_t presentTicks() { return presentingTicks; }
 
 bool lastFrameKept() { return showKept; }
 
 void batchViewport(int width, int height) {
+    showHeldFrame();  // in the window's size it was drawn for
     viewportW = width;
     viewportH = height;
 }

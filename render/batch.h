@@ -13,6 +13,7 @@
 // quad comes, the frame's earlier quads are replayed into the depth buffer
 // alone and the test stays on for the rest of the frame.
 #pragma once
+#include <cstdint>
 
 typedef unsigned int TextureHandle;
 
@@ -40,9 +41,16 @@ void invalidateDrawingState();
 // keeps the last frame's pixels, which are the same. A frame that changes
 // in most of the window is drawn whole and swapped as usual.
 void setFrameKeeping(bool on);
-// Draws the frame (or what of it changed); then presentFrame shows it.
+// Draws the frame (or what of it changed); then presentFrame shows it. On a
+// software renderer a batched frame is shown when the next frame first
+// draws, or by presentWithin.
 void finishFrame();
 void presentFrame();
+// Waits at most this long for a frame held back to be rasterised, and
+// shows it if it was.
+void presentWithin(double seconds);
+// Counter ticks spent showing frames so far (for the timedemo's split).
+int64_t presentTicks();
 bool lastFrameKept();  // the frame was shown keeping the back buffer
 // The last frame's drawing no longer tells what its pixels are (a picture
 // was loaded or changed): the next frame is drawn whole.

@@ -46,6 +46,7 @@ struct GlRecord {
     std::vector<size_t> colourClearsAt;  // each colour clear: how many primitives were drawn before it
     std::vector<std::string> loadedTextures;  // paths given to SOIL
     int swaps = 0;
+    std::vector<size_t> primitivesAtSwap;  // each swap: how many primitives were drawn before it
     int fullScreenCalls = 0;
     int reshapeW = 0, reshapeH = 0;
     int windowX = 0, windowY = 0;
@@ -57,6 +58,8 @@ extern GlRecord glRecord;
 // Whether drawing is recorded (on unless a long run only needs the game to
 // go through its motions).
 extern bool glRecordDrawing;
+// What glGetString(GL_RENDERER) answers (null unless a test sets it).
+extern const char* glRecordRenderer;
 void resetGlRecord();
 // Size the stand-in reports for every texture (GL_TEXTURE_WIDTH/HEIGHT).
 void setStandinTextureSize(int width, int height);

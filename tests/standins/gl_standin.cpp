@@ -12,6 +12,7 @@
 
 GlRecord glRecord;
 bool glRecordDrawing = true;
+const char* glRecordRenderer;
 
 namespace {
 bool texturing;
@@ -206,15 +207,24 @@ int glutGet(GLenum what) {
     if (what == GLUT_SCREEN_HEIGHT) return desktopH;
     return 0;
 }
-void glutSwapBuffers() { glRecord.swaps++; }
+void glutSwapBuffers() {
+    glRecord.swaps++;
+    glRecord.primitivesAtSwap.push_back(glRecord.primitives.items.size());
+}
 // No X display: the window cannot keep frames (tests turn keeping on in the
 // batch themselves).
 Display* glXGetCurrentDisplay() { return nullptr; }
-// No renderer to name; the extension the real image library looks for
-// when a fuzz target links it.
+// The renderer a test names (none unless it does); the extension the real
+// image library looks for when a fuzz target links it.
 const GLubyte* glGetString(GLenum name) {
+    if (name == GL_RENDERER) return reinterpret_cast<const GLubyte*>(glRecordRenderer);
     return name == GL_EXTENSIONS ? reinterpret_cast<const GLubyte*>("GL_ARB_texture_non_power_of_two") : nullptr;
 }
+// The stand-in draws at once: a frame is always drawn by its fence.
+GLsync glFenceSync(GLenum, GLbitfield) { return reinterpret_cast<GLsync>(1); }
+GLenum glClientWaitSync(GLsync, GLbitfield, GLuint64) { return GL_ALREADY_SIGNALED; }
+void glDeleteSync(GLsync) {}
+void glFlush() {}
 GLXDrawable glXGetCurrentDrawable() { return 0; }
 const char* glXQueryExtensionsString(Display*, int) { return ""; }
 void (*glXGetProcAddressARB(const GLubyte*))() { return nullptr; }

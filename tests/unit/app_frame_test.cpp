@@ -199,7 +199,7 @@ const std::vector<NamedStep> FRAME_END = {
     STEP(updateMusic),         STEP(resetModelview),      STEP(drawSaveNotice),
     STEP(advanceFrameCounter), STEP(harnessBeforeDrawing), STEP(finishFrame),
     STEP(harnessBeforeSwap),   STEP(presentFrame),         STEP(harnessBeforePace),
-    STEP(paceFrame),
+    STEP(showFrameBeforeSleeping), STEP(paceFrame),
     STEP(harnessAfterFrame),
 };
 const std::vector<NamedStep> SCREENS = {
@@ -268,7 +268,7 @@ TEST_F(FrameOrderTest, FrameStepsAndPlayBlocksRunInTheirOrder) {
         append(expected, FRAME_START);
         expected.insert(expected.end(), c.screens.begin(), c.screens.end());
         append(expected, FRAME_END);
-        expected.insert(expected.end() - 3, CLEAR_CLICK);
+        expected.insert(expected.end() - 4, CLEAR_CLICK);
         EXPECT_EQ(watched, expected) << c.what;
     }
 }

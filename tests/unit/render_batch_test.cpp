@@ -11,6 +11,7 @@
 #include "render/coverage.h"
 #include "render/draw.h"
 #include "render/frame_log.h"
+#include "platform/window.h"
 #include "standins/gl_record.h"
 
 namespace {
@@ -196,6 +197,27 @@ TEST_F(RenderBatchTest, AKeptFrameIsDrawnAgainOnlyWhereItDiffersFromTheLast) {
             << s.what << ": a clear never reaches the kept pixels";
     }
     setFrameKeeping(false);
+}
+
+TEST_F(RenderBatchTest, OnASoftwareRendererAFrameIsShownJustBeforeTheNextOneDraws) {
+    setSkipHidden(false);
+    glRecordRenderer = "llvmpipe (LLVM 15.0.6, 256 bits)";
+    windowCreate("Velmora", 1280, 720, 0, 0);
+    KeptFrame frame;  // four primitives
+    frame.draw();
+    EXPECT_EQ(glRecord.swaps, 0) << "held while it is rasterised";
+    frame.draw();
+    EXPECT_EQ(glRecord.primitivesAtSwap, std::vector<size_t>{4}) << "shown before the next frame's first draw";
+    presentWithin(0.005);
+    EXPECT_EQ(glRecord.swaps, 2) << "with time to spare, shown once rasterised";
+    setDrawPath(DRAW_IMMEDIATE);
+    frame.draw();
+    EXPECT_EQ(glRecord.swaps, 3) << "the drawing of old shows each frame at once";
+    setDrawPath(DRAW_BATCHED);
+    glRecordRenderer = nullptr;
+    windowCreate("Velmora", 1280, 720, 0, 0);
+    frame.draw();
+    EXPECT_EQ(glRecord.swaps, 4) << "a GPU's swap is not held";
 }
 
 TEST_F(RenderBatchTest, MagnifiedPictureIsCutToItsVisibleCellsWithTheSameMapping) {
