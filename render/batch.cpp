@@ -29,7 +29,10 @@ struct Vertex {
 // glDrawArrays.
 const int MAX_QUADS = 8192;
 Vertex vertices[4 * MAX_QUADS];
-Vertex sent[4 * MAX_QUADS];
+// (Room for a few batches' worth: while the draws are written down, see
+// below, the vertices of all of them stay here until they are sent.)
+const int MAX_SENT = 3 * MAX_QUADS;
+Vertex sent[4 * MAX_SENT];
 int vertexCount;
 // The uncovered parts of quads that are partly covered, each quad's parts
 // together.
@@ -182,12 +185,89 @@ void showHeldFrame() {
     presentingTicks += platformCounter() - start;
 }
 
+// While a frame is held, the next one's drawing is written down instead of
+// sent, and sent whole at the end of finishFrame, the held frame shown just
+// before: so all of the batch's work on a frame, not only its game logic,
+// is done while the rasteriser draws the frame before. (Only inside
+// finishFrame, where nothing outside the batch touches the GL.) Every GL
+// call of the batch goes through glOp.
+enum OpKind { OP_ENABLE, OP_DISABLE, OP_BIND, OP_TEXTURE_ENV, OP_SCISSOR, OP_CLEAR, OP_TRANSLATE, OP_QUADS, OP_LINE_LOOP };
+struct Op {
+    OpKind kind;
+    int n[4];
+    float rgba[4];
+};
+const int MAX_OPS = 16384;
+Op ops[MAX_OPS];
+int opCount;
+std::vector<float> opPoints;  // the line loops' corners
+bool writingOps;
+int sentUsed;  // the vertices of `sent` the quads written down take
+
+void runOp(const Op& o) {
+    switch (o.kind) {
+    case OP_ENABLE: glEnable(static_cast<GLenum>(o.n[0])); break;
+    case OP_DISABLE: glDisable(static_cast<GLenum>(o.n[0])); break;
+    case OP_BIND: glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(o.n[0])); break;
+    case OP_TEXTURE_ENV: glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, o.n[0]); break;
+    case OP_SCISSOR: glScissor(o.n[0], o.n[1], o.n[2], o.n[3]); break;
+    case OP_CLEAR: glClear(static_cast<GLbitfield>(o.n[0])); break;
+    case OP_TRANSLATE:
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        if (o.n[0]) glTranslatef(static_cast<float>(-o.n[1]), static_cast<float>(-o.n[2]), 0);
+        break;
+    case OP_QUADS: glDrawArrays(GL_QUADS, o.n[0], o.n[1]); break;
+    case OP_LINE_LOOP:
+        glColor4f(o.rgba[0], o.rgba[1], o.rgba[2], o.rgba[3]);
+        glBegin(GL_LINE_LOOP);
+        for (int i = 0; i < o.n[1]; ++i) {
+            const float* p = &opPoints[3 * static_cast<size_t>(o.n[0] + i)];
+            glVertex3f(p[0], p[1], p[2]);
+        }
+        glEnd();
+        break;
+    }
+}
+
+// Sends what was written down, after showing the held frame; from here the
+// batch calls the GL as it goes.
+void sendOps() {
+    if (!writingOps) return;
+    writingOps = false;
+    showHeldFrame();
+    for (int i = 0; i < opCount; ++i) runOp(ops[i]);
+    opCount = 0;
+    opPoints.clear();
+    sentUsed = 0;
+}
+
+void glOp(const Op& o) {
+    if (writingOps && opCount == MAX_OPS) sendOps();
+    if (writingOps) {
+        ops[opCount++] = o;
+        return;
+    }
+    showHeldFrame();
+    runOp(o);
+}
+
+void glOp(OpKind kind, int a = 0, int b = 0, int c = 0, int d = 0) { glOp(Op{kind, {a, b, c, d}, {}}); }
+
+// Where the next draw's vertices go in `sent` (room for a whole batch).
+int sentBase() {
+    if (writingOps && sentUsed + 4 * MAX_QUADS > 4 * MAX_SENT) sendOps();
+    return writingOps ? sentUsed : 0;
+}
+
+void drawSent(int first, int count) {
+    glOp(OP_QUADS, first, count);
+    if (writingOps) sentUsed = first + count;
+}
+
 void setFlag(GLenum cap, int want, int& known) {
     if (known == want) return;
-    if (want)
-        glEnable(cap);
-    else
-        glDisable(cap);
+    glOp(want ? OP_ENABLE : OP_DISABLE, static_cast<int>(cap));
     known = want;
 }
 
@@ -217,7 +297,7 @@ bool scissorTo(const Rect* r) {
     const Rect& k = gl.scissorRect;
     if (gl.scissor == -1 || k.x0 != s.x0 || k.y0 != s.y0 || k.x1 != s.x1 || k.y1 != s.y1) {
         // the scissor counts rows from the window's bottom
-        glScissor(s.x0, viewportH - s.y1, s.x1 - s.x0, s.y1 - s.y0);
+        glOp(OP_SCISSOR, s.x0, viewportH - s.y1, s.x1 - s.x0, s.y1 - s.y0);
         gl.scissorRect = s;
     }
     setFlag(GL_SCISSOR_TEST, 1, gl.scissor);
@@ -228,19 +308,18 @@ void clearColourIfPending(bool windowCovered) {
     if (!colourUncleared) return;
     colourUncleared = false;
     if (windowCovered) return;
-    showHeldFrame();
     scissorTo(nullptr);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glOp(OP_CLEAR, GL_COLOR_BUFFER_BIT);
 }
 
 void applyState(bool textured, TextureHandle texture, bool blend, bool added) {
     setFlag(GL_TEXTURE_2D, textured, gl.texturing);
     if (textured && gl.bound != static_cast<long>(texture)) {
-        glBindTexture(GL_TEXTURE_2D, texture);
+        glOp(OP_BIND, static_cast<int>(texture));
         gl.bound = texture;
     }
     if (textured && gl.addedTint != static_cast<int>(added)) {
-        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, added ? GL_ADD : GL_MODULATE);
+        glOp(OP_TEXTURE_ENV, added ? GL_ADD : GL_MODULATE);
         gl.addedTint = added;
     }
     setFlag(GL_BLEND, blend, gl.blend);
@@ -248,11 +327,7 @@ void applyState(bool textured, TextureHandle texture, bool blend, bool added) {
     scissorTo(nullptr);
 }
 
-void loadTranslation(bool on, int left, int top) {
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    if (on) glTranslatef(static_cast<float>(-left), static_cast<float>(-top), 0);
-}
+void loadTranslation(bool on, int left, int top) { glOp(OP_TRANSLATE, on, left, top); }
 
 void setArrays() {
     if (gl.arrays == 1) return;
@@ -505,14 +580,15 @@ bool scissoredParts(int q) { return firstPart[q] >= 0 && gathered[q].grid.scisso
 // The quad again for each of its parts, the scissor on the part's rectangle.
 void sendScissored(int q) {
     int first = firstPart[q], n = partsOf[q];
-    std::copy(&parts[4 * first], &parts[4 * (first + n)], sent);
+    int base = sentBase();
+    std::copy(&parts[4 * first], &parts[4 * (first + n)], &sent[base]);
     const RunKey& key = gathered[q].key;
     applyState(key.textured, key.texture, key.blend, key.addedTint);
     for (int i = 0; i < n; ++i) {
         const Rect& r = partRects[first + i];
         if (!scissorTo(&r)) continue;
         countPixels(&parts[4 * (first + i)], r);
-        glDrawArrays(GL_QUADS, 4 * i, 4);
+        drawSent(base + 4 * i, 4);
     }
 }
 
@@ -520,7 +596,6 @@ void sendScissored(int q) {
 // state.
 void sendRun() {
     if (vertexCount == 0) return;
-    showHeldFrame();
     int quads = vertexCount / 4;
     bool covered = false;
     if (skipHidden && !depthExact && viewportW > 0) {
@@ -543,19 +618,19 @@ void sendRun() {
             continue;
         }
         RunKey key = gathered[q].key;
-        int n = 0;
+        int n = 0, base = sentBase();
         for (; q < quads && !(gathered[q].key != key); ++q) {
             if (firstPart[q] == -2) continue;
             if (scissoredParts(q)) break;
             const Vertex* from = firstPart[q] == -1 ? &vertices[4 * q] : &parts[4 * firstPart[q]];
             int count = firstPart[q] == -1 ? 1 : partsOf[q];
             if (n + count > MAX_QUADS) break;
-            std::copy(from, from + 4 * count, &sent[4 * n]);
+            std::copy(from, from + 4 * count, &sent[base + 4 * n]);
             for (int i = 0; i < count; ++i) countPixels(from + 4 * i);
             n += count;
         }
         applyState(key.textured, key.texture, key.blend, key.addedTint);
-        glDrawArrays(GL_QUADS, 0, 4 * n);
+        drawSent(base, 4 * n);
     }
     vertexCount = 0;
 }
@@ -565,6 +640,7 @@ void sendRun() {
 // frame's z values never decreased so far, so the last write wins, as it did.
 void makeDepthExact() {
     sendRun();
+    sendOps();  // the depth buffer is rebuilt by direct calls
     showHeldFrame();
     clearColourIfPending(false);
     // the depth buffer is cleared and rebuilt everywhere being drawn, not
@@ -917,13 +993,13 @@ void lineLoopNow(const float* xyz, int count, float r, float g, float b, float a
     if (skipHidden && outsideWindow(minX, minY, maxX, maxY)) return;
     noteDepth(GL_LINE_LOOP, xyz, count, z);
     sendRun();
-    showHeldFrame();
     clearColourIfPending(false);
     applyState(false, 0, true, false);
-    glColor4f(r, g, b, a);
-    glBegin(GL_LINE_LOOP);
-    for (int i = 0; i < count; ++i) glVertex3f(xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]);
-    glEnd();
+    if (opCount == MAX_OPS) sendOps();  // room for the loop, so its corners stay
+    int first = static_cast<int>(opPoints.size() / 3);
+    opPoints.insert(opPoints.end(), xyz, xyz + 3 * count);
+    glOp(Op{OP_LINE_LOOP, {first, count, 0, 0}, {r, g, b, a}});
+    if (!writingOps) opPoints.clear();
 }
 
 void frameClearedNow(bool colourLeft, bool depthLeft) {
@@ -1066,7 +1142,9 @@ void batchTranslation(bool on, int left, int top) {
     if (!recording) translationNow(on, left, top);
 }
 
-void finishFrame() {
+namespace {
+
+void drawFinishedFrame() {
     if (!recording) {
         flushDrawing();
         lastLogged = false;
@@ -1091,6 +1169,14 @@ void finishFrame() {
     }
     lastLogged = true;
     current = 1 - current;
+}
+
+}  // namespace
+
+void finishFrame() {
+    writingOps = presentHeld;
+    drawFinishedFrame();
+    sendOps();
 }
 
 void presentFrame() {

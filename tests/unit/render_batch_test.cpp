@@ -220,6 +220,43 @@ TEST_F(RenderBatchTest, OnASoftwareRendererAFrameIsShownJustBeforeTheNextOneDraw
     EXPECT_EQ(glRecord.swaps, 4) << "a GPU's swap is not held";
 }
 
+TEST_F(RenderBatchTest, AFrameDrawnWhileTheLastIsHeldComesWholeAndInOrderPastTheRoomForIt) {
+    // more changes of state than the drawing written down holds: what
+    // follows is drawn as it comes, after what was written
+    setSkipHidden(false);
+    setFrameKeeping(true);
+    glRecordRenderer = "llvmpipe";
+    windowCreate("Velmora", 1280, 720, 0, 0);
+    const int n = MAX_LOGGED_DRAWS - 1;
+    auto frame = [n](float sky, bool sparks) {
+        clearFrame();
+        drawRect(0, 0, 1280, 720, sky, 0, 0, 1, false, 0, 0, 0, 0, 50);
+        for (int i = 0; sparks && i < n; ++i) {
+            if (i % 3 == 2)
+                drawRect(static_cast<float>(i % 1280), static_cast<float>(i / 1280), 1, 1, 1, 1, 1, 0.5f, false, 0,
+                         0, 0, 0, 50);
+            else
+                drawImage(i % 1280, i / 1280, 1, 1, PICTURE + i % 3, 1, 1, 1, 1, 50);
+        }
+        finishFrame();
+        presentFrame();
+    };
+    frame(0.1f, false);
+    frame(0.5f, true);
+    const auto& drawn = glRecord.primitives.items;
+    ASSERT_EQ(drawn.size(), 2u + n);
+    EXPECT_EQ(glRecord.primitivesAtSwap, std::vector<size_t>{1}) << "the held frame shown first";
+    for (int i = 0; i < n; ++i) {
+        const RecordedPrimitive& p = drawn[2 + i];
+        ASSERT_EQ(p.vertices[0].x, i % 1280) << i;
+        ASSERT_EQ(p.textured, i % 3 != 2) << i;
+        if (p.textured) ASSERT_EQ(p.texture, PICTURE + i % 3) << i;
+    }
+    setFrameKeeping(false);
+    glRecordRenderer = nullptr;
+    windowCreate("Velmora", 1280, 720, 0, 0);
+}
+
 TEST_F(RenderBatchTest, MagnifiedPictureIsCutToItsVisibleCellsWithTheSameMapping) {
     setSkipHidden(true);
     learnPicture();
