@@ -1,10 +1,10 @@
 """Frame times of the real game under Xvfb, side by side with the raster floor.
 
-Prints one table: the menu, each location's timedemo and each committed
-fight and crossing demo, at 1280x720 (windowed) and 1920x1080 (full screen
-on a 1920x1080 screen), with fps, median and p99 frame time, the window
-pixels drawn a frame (millions) and the median frame's ratio to the raster
-floor's; then start-up to the first frame and the peak resident memory. Each
+Prints one table: the menu, each location's timedemo (600 frames after its
+first 60, its load and fade-in) and each committed fight and crossing demo,
+at 1280x720 (windowed) and 1920x1080 (full screen on a 1920x1080 screen),
+with fps, median and p99 frame time, the window pixels drawn a frame
+(millions) and the median frame's ratio to the raster floor's; then start-up to the first frame and the peak resident memory. Each
 figure is the run with the median fps of BENCH_REPEAT runs (default 3). The
 floor (tests/bench/raster_floor.cpp) draws as many pixels a frame as the
 busiest row of its size, as a few full quads; it is measured after the rows
@@ -48,6 +48,10 @@ FLOOR_PICTURES = ["Res/interface/sky.png"] + ["Res/interface/Forest_background_%
 TIMEDEMO = re.compile(r"timedemo: frames=(\d+) seconds=([\d.]+) fps=([\d.]+) median_ms=([\d.]+) p99_ms=([\d.]+)"
                       r"(?: mpixels=([\d.]+))?")
 MENU = 480
+# A location's first frames load it and fade in from black under the
+# growing bars of its opening talk (twice a playing frame's pixels): its 600
+# frames are timed after them, as the menu's are after the splash.
+LEVEL_START = 60
 
 
 def settings(fullscreen):
@@ -98,7 +102,8 @@ def rows():
     """(name, arguments, arrival level, location) of every measured run."""
     yield "menu", ["--seed", "1", "--frames", str(MENU + 600), "--timedemo-after", str(MENU)], 1, None
     for n in range(1, 9):
-        yield "location %d" % n, ["--seed", "1", "--location", str(n), "--frames", "600"], 1, n
+        yield "location %d" % n, ["--seed", "1", "--location", str(n), "--frames", str(LEVEL_START + 600),
+                                  "--timedemo-after", str(LEVEL_START)], 1, n
     for kind in ("fight", "crossing"):
         for n in range(1, 8):
             demo = os.path.join(DEMOS, "%s_location_%d.demo" % (kind, n))
