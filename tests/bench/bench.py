@@ -4,12 +4,13 @@ Prints one table: the menu, each location's timedemo (600 frames after its
 first 60, its load and fade-in) and each committed fight and crossing demo,
 at 1280x720 (windowed) and 1920x1080 (full screen on a 1920x1080 screen),
 with fps, median and p99 frame time, the window pixels drawn a frame
-(millions) and the median frame's ratio to the raster floor's; then start-up to the first frame and the peak resident memory. Each
-figure is the run with the median fps of BENCH_REPEAT runs (default 3). The
-floor (tests/bench/raster_floor.cpp) draws as many pixels a frame as the
-busiest row of its size, as a few full quads; it is measured after the rows
-of each size, in the same run of the script: on a busy machine compare the
-ratios, and watch for a load that changes while the rows run.
+(millions) and the median frame's ratio to the raster floor's; then start-up
+to the first frame and the peak resident memory. Each figure is the run with
+the median fps of BENCH_REPEAT runs (default 3). The floor
+(tests/bench/raster_floor.cpp) draws as many pixels a frame as the busiest
+row of its size, as a few full quads; it is measured after the rows of each
+size, in the same run of the script: on a busy machine compare the ratios,
+and watch for a load that changes while the rows run.
 
 Environment: BUILD (build folder, default build), BENCH_REPEAT,
 BENCH_DEMO_FRAMES (frames of each demo, default 1200), BENCH_CPUS (a
