@@ -168,8 +168,7 @@ std::vector<float> writtenXyz;
 // A frame with time to spare before the pacing sleep is shown as soon as it
 // is drawn (presentWithin), so the pacing adds nothing to what a player sees.
 bool presentHeld;
-bool heldKeeps;  // shown keeping the back buffer
-int heldW, heldH;
+bool heldKeeps;  // shown keeping the back buffer (in the window's size: a resize shows it first)
 GLsync heldDrawn;
 int64_t presentingTicks;  // spent showing frames, all so far
 
@@ -179,7 +178,7 @@ void showHeldFrame() {
     presentHeld = false;
     glDeleteSync(heldDrawn);
     if (heldKeeps)
-        windowPresentKeeping(heldW, heldH);
+        windowPresentKeeping(viewportW, viewportH);
     else
         windowSwapBuffers();
     presentingTicks += platformCounter() - start;
@@ -191,7 +190,9 @@ void showHeldFrame() {
 // is done while the rasteriser draws the frame before. (Only inside
 // finishFrame, where nothing outside the batch touches the GL.) Every GL
 // call of the batch goes through glOp.
-enum OpKind { OP_ENABLE, OP_DISABLE, OP_BIND, OP_TEXTURE_ENV, OP_SCISSOR, OP_CLEAR, OP_TRANSLATE, OP_QUADS, OP_LINE_LOOP };
+enum OpKind {
+    OP_ENABLE, OP_DISABLE, OP_BIND, OP_TEXTURE_ENV, OP_SCISSOR, OP_CLEAR, OP_TRANSLATE, OP_QUADS, OP_LINE_LOOP
+};
 struct Op {
     OpKind kind;
     int n[4];
@@ -1185,8 +1186,6 @@ void presentFrame() {
     if (path == DRAW_BATCHED && windowSwapIsCopy()) {
         presentHeld = true;
         heldKeeps = showKept;
-        heldW = viewportW;
-        heldH = viewportH;
         heldDrawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
         glFlush();
     } else if (showKept) {
